@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that Ohmbox needs to build, test and run.
+# Idempotent: when everything is already there it does nothing and prints nothing.
+set -euo pipefail
+
+packages=(
+  # build
+  g++ make cmake pkg-config
+  qt6-base-dev qt6-svg-dev libasound2-dev
+  nlohmann-json3-dev libgtest-dev
+  clang libclang-rt-14-dev
+  # fonts: the dialogs ask for a Song face; any Simplified Chinese face will do
+  fonts-wqy-microhei fonts-arphic-uming
+  # desktop requests (URL opening) and a calculator for F12
+  xdg-utils galculator
+  # real-window tests, screenshots, sound checks
+  xvfb xdotool imagemagick x11-utils sox
+  # packaging checks
+  desktop-file-utils appstream dpkg-dev file
+  # a German locale, to prove that numbers never follow the user's decimal comma
+  locales
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

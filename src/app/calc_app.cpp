@@ -1,0 +1,17 @@
+#include "app/calc_app.h"
+
+#include "app/main_dlg.h"
+
+namespace ohm {
+
+CCalcApp theApp;
+
+BOOL CCalcApp::InitInstance() {
+  CMainDlg dlg;
+  m_pMainWnd = &dlg;
+  dlg.DoModal();
+  m_pMainWnd = nullptr;
+  return FALSE;  // no message loop of our own: the program ends here
+}
+
+}  // namespace ohm

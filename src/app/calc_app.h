@@ -1,0 +1,16 @@
+// CCalcApp: the application object. It runs the main window as a modal dialog; when that
+// closes, the program ends.
+#pragma once
+
+#include "dialog/win_app.h"
+
+namespace ohm {
+
+class CCalcApp : public CWinApp {
+ public:
+  BOOL InitInstance() override;
+};
+
+extern CCalcApp theApp;
+
+}  // namespace ohm

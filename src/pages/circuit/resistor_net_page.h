@@ -1,0 +1,89 @@
+// CResistorNetPage: resistors in parallel and in series, two cumulative calculators. Each
+// result replaces the first field, so the next resistor goes into the second field and the
+// chain grows with every press of "计 算"; a read-only line records the chain
+// (100.00R//50.00R//10.00R, 1.00M+500.00K+470.00R).
+#pragma once
+
+#include <string>
+
+#include "pages/calc_page.h"
+
+namespace ohm {
+
+// The three items of a resistance unit box.
+struct OhmUnit {
+  double factor;    // ohms per unit
+  const char* tag;  // the letter used in the chain texts
+};
+// The unit at a list index; an index outside the list reads as ohms.
+const OhmUnit& OhmUnitAt(int index);
+
+// R1 // R2 = R1·R2 / (R1 + R2), in ohms.
+double ParallelOhms(double r1, double r2);
+// The X that gives R in parallel with R2: X = R·R2 / (R2 − R). Infinite (an open circuit) when
+// R equals R2.
+double ReverseParallelOhms(double target, double known);
+
+struct ScaledResistance {
+  int unitIndex;  // 0 Ω, 1 KΩ, 2 MΩ
+  double value;   // in that unit
+};
+// The unit a result is shown in: Ω below 1000, KΩ below 1000000, MΩ for the rest (negative
+// values included).
+ScaledResistance ChooseOhmUnit(double ohms);
+
+class CResistorNetPage : public CCalcPage {
+ public:
+  static constexpr int IDD = 131;
+
+  // Controls.
+  static constexpr int IDC_PARALLEL_R1 = 1007;
+  static constexpr int IDC_PARALLEL_R1_UNIT = 1016;
+  static constexpr int IDC_PARALLEL_R2 = 1008;
+  static constexpr int IDC_PARALLEL_R2_UNIT = 1018;
+  static constexpr int IDC_PARALLEL_CALC = 1009;
+  static constexpr int IDC_PARALLEL_CLEAR = 1010;
+  static constexpr int IDC_REVERSE = 1079;
+  static constexpr int IDC_SERIES_R1 = 1014;
+  static constexpr int IDC_SERIES_R1_UNIT = 1019;
+  static constexpr int IDC_SERIES_R2 = 1015;
+  static constexpr int IDC_SERIES_R2_UNIT = 1020;
+  static constexpr int IDC_SERIES_CALC = 1011;
+  static constexpr int IDC_SERIES_CLEAR = 1012;
+  static constexpr int IDC_PARALLEL_CHAIN = 1021;
+  static constexpr int IDC_SERIES_CHAIN = 1022;
+
+  CResistorNetPage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnParallelCalc();
+  void OnParallelClear();
+  void OnSeriesCalc();
+  void OnSeriesClear();
+
+ private:
+  CComboBox m_seriesR2UnitBox;
+  CComboBox m_seriesR1UnitBox;
+  CComboBox m_parallelR2UnitBox;
+  CComboBox m_parallelR1UnitBox;
+
+  double m_parallelR1 = 0;
+  double m_parallelR2 = 0;
+  double m_seriesR1 = 0;
+  double m_seriesR2 = 0;
+  int m_parallelR1Unit = 0;
+  int m_parallelR2Unit = 0;
+  int m_seriesR1Unit = 0;
+  int m_seriesR2Unit = 0;
+  std::string m_parallelChain;
+  std::string m_seriesChain;
+  int m_reverse = 0;
+
+  // Computations since the last clear; 1 marks the first link of a chain.
+  int m_parallelCount = 0;
+  int m_seriesCount = 0;
+};
+
+}  // namespace ohm

@@ -1,0 +1,9 @@
+#include "pages/tone/tone_page.h"
+
+#include "res/templates.h"
+
+namespace ohm {
+
+CTonePage::CTonePage() : CCalcPage(res::ToneTemplate()) {}
+
+}  // namespace ohm

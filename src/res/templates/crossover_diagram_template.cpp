@@ -1,0 +1,24 @@
+// Template 165: the window that shows the three-way crossover schematic.
+#include "res/templates.h"
+
+namespace ohm::res {
+
+const DialogTemplate& CrossoverDiagramTemplate() {
+  static const DialogTemplate t{
+      .id = 165,
+      .caption = "",
+      .fontFace = "宋体",
+      .fontPoints = 9,
+      .width = 161,
+      .height = 119,
+      .style = {.kind = WindowKind::Popup,
+                .visible = true,
+                .caption = true,
+                .systemMenu = true,
+                .topmost = true},
+      .controls = {},
+  };
+  return t;
+}
+
+}  // namespace ohm::res

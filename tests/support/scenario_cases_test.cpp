@@ -1,0 +1,83 @@
+// Runs every case of tests/cases/*.jsonl through the scenario engine. A case is one line:
+//   {"name": "...", "page": 131, "steps": [...], "expect": {...}}
+// "expect" is matched as a subset of the answer (see json_expect.h). Lines that start with
+// "//" are comments; blank lines are skipped.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "drive/scenario_engine.h"
+#include "support/json_expect.h"
+
+namespace {
+
+struct Case {
+  std::string file;
+  int line = 0;
+  std::string name;
+  nlohmann::json scenario;
+};
+
+std::vector<Case> LoadCases() {
+  std::vector<Case> cases;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(OHMBOX_CASES_DIR)) {
+    if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    std::ifstream in(path);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+      ++number;
+      if (text.find_first_not_of(" \t\r") == std::string::npos || text.rfind("//", 0) == 0)
+        continue;
+      Case c{path.stem().string(), number, "", nlohmann::json()};
+      try {
+        c.scenario = nlohmann::json::parse(text);
+        c.name = c.scenario.value("name", "line " + std::to_string(number));
+      } catch (const nlohmann::json::exception& error) {
+        c.name = "unparsable line " + std::to_string(number);
+      }
+      cases.push_back(std::move(c));
+    }
+  }
+  return cases;
+}
+
+class ScenarioCase : public testing::TestWithParam<Case> {};
+
+TEST_P(ScenarioCase, AnswersAsExpected) {
+  const Case& c = GetParam();
+  SCOPED_TRACE(c.file + ".jsonl:" + std::to_string(c.line) + " " + c.name);
+  ASSERT_TRUE(c.scenario.is_object()) << "the line is not a JSON object";
+  ASSERT_TRUE(c.scenario.contains("expect")) << "the case has no \"expect\"";
+  const nlohmann::json answer = ohm::drive::RunScenario(c.scenario);
+  const std::string mismatch = ohm::test::JsonMismatch(c.scenario["expect"], answer);
+  EXPECT_TRUE(mismatch.empty()) << mismatch;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.file + "_" + std::to_string(info.param.line);
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScenarioCase, testing::ValuesIn(LoadCases()), CaseName);
+
+TEST(ScenarioCases, NamesAreUnique) {
+  std::set<std::string> seen;
+  for (const Case& c : LoadCases()) {
+    EXPECT_TRUE(seen.insert(c.file + "/" + c.name).second)
+        << c.file << ".jsonl:" << c.line << " repeats the name \"" << c.name << "\"";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include "drive/scenario_engine.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "app/main_dlg.h"
+#include "dialog/headless_host.h"
+
+namespace ohm::drive {
+namespace {
+
+using nlohmann::json;
+
+// A scenario that cannot be run as written.
+struct ScenarioError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const char* KindName(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Page:
+      return "page";
+    case MessageKind::Number:
+      return "number";
+    case MessageKind::Whole:
+      return "whole";
+    case MessageKind::Range:
+      return "range";
+  }
+  return "page";
+}
+
+std::optional<Key> KeyNamed(const std::string& name) {
+  static const std::pair<const char*, Key> kKeys[] = {
+      {"Enter", Key::Enter}, {"Esc", Key::Escape},    {"F1", Key::F1},      {"F12", Key::F12},
+      {"Tab", Key::Tab},     {"BackTab", Key::BackTab}, {"Space", Key::Space},
+  };
+  for (const auto& [keyName, key] : kKeys) {
+    if (name == keyName) return key;
+  }
+  return std::nullopt;
+}
+
+int IntField(const json& step, const char* name) {
+  const auto it = step.find(name);
+  if (it == step.end() || !it->is_number_integer()) {
+    throw ScenarioError(std::string("\"") + name + "\" must be a whole number");
+  }
+  const auto value = it->get<long long>();
+  if (value < -2147483647LL || value > 2147483647LL) {
+    throw ScenarioError(std::string("\"") + name + "\" is out of range");
+  }
+  return static_cast<int>(value);
+}
+
+std::string StringField(const json& step, const char* name) {
+  const auto it = step.find(name);
+  if (it == step.end() || !it->is_string()) {
+    throw ScenarioError(std::string("\"") + name + "\" must be a string");
+  }
+  return it->get<std::string>();
+}
+
+// The control a step names, which must exist on the dialog.
+int ControlOf(CDialog& dialog, const json& step, const char* name) {
+  const int id = IntField(step, name);
+  if (dialog.FindControl(id) == nullptr) {
+    throw ScenarioError("template " + std::to_string(dialog.GetTemplateId()) +
+                        " has no control " + std::to_string(id));
+  }
+  return id;
+}
+
+json ControlJson(const ControlState& control) {
+  json out;
+  out["text"] = control.text;
+  out["enabled"] = control.enabled;
+  out["visible"] = control.visible;
+  out["readonly"] = control.readOnly;
+  out["checked"] = control.checked != 0;
+  switch (control.kind()) {
+    case ControlKind::ComboBox:
+      out["selection"] = control.selection;
+      break;
+    case ControlKind::Edit:
+    case ControlKind::RichEdit:
+      out["selection"] = json::array({control.selStart, control.selEnd});
+      break;
+    default:
+      out["selection"] = nullptr;
+  }
+  return out;
+}
+
+class Scenario {
+ public:
+  explicit Scenario(const json& scenario) {
+    if (!scenario.is_object()) throw ScenarioError("a scenario must be a JSON object");
+    m_pageId = IntField(scenario, "page");
+    if (scenario.contains("steps") && !scenario["steps"].is_array()) {
+      throw ScenarioError("\"steps\" must be an array");
+    }
+    m_main.InitWindow();
+    if (m_pageId == CMainDlg::IDD) {
+      m_dialog = &m_main;
+    } else {
+      m_dialog = m_main.FindPage(m_pageId);
+      if (m_dialog == nullptr) throw ScenarioError("unknown page " + std::to_string(m_pageId));
+      m_main.ShowPage(m_pageId);
+    }
+    m_steps = scenario.value("steps", json::array());
+  }
+
+  json Run() {
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+      if (!RunStep(m_steps[i])) {
+        m_refused.push_back(json{{"step", i}, {"reason", "the control is disabled or hidden"}});
+      }
+      m_host.DeliverPosted();
+    }
+    return Result();
+  }
+
+ private:
+  // False when a user could not have done the step.
+  bool RunStep(const json& step) {
+    if (!step.is_object()) throw ScenarioError("a step must be a JSON object");
+    if (step.contains("set")) {
+      return m_dialog->UserSetText(ControlOf(*m_dialog, step, "set"), StringField(step, "value"));
+    }
+    if (step.contains("select")) {
+      const int id = ControlOf(*m_dialog, step, "select");
+      const int index = IntField(step, "index");
+      const ControlState* list = m_dialog->FindControl(id);
+      if (list->kind() != ControlKind::ComboBox) throw ScenarioError("not a list");
+      if (index < 0 || index >= static_cast<int>(list->items.size())) {
+        throw ScenarioError("the list has no item " + std::to_string(index));
+      }
+      return m_dialog->UserSelect(id, index);
+    }
+    if (step.contains("click")) return m_dialog->UserClick(ControlOf(*m_dialog, step, "click"));
+    if (step.contains("blur")) return m_dialog->UserBlur(ControlOf(*m_dialog, step, "blur"));
+    if (step.contains("nav")) return m_main.UserClick(ControlOf(m_main, step, "nav"));
+    if (step.contains("menu")) {
+      m_main.UserSysCommand(static_cast<unsigned>(IntField(step, "menu")));
+      return true;
+    }
+    if (step.contains("key")) {
+      const auto key = KeyNamed(StringField(step, "key"));
+      if (!key) throw ScenarioError("unknown key " + step["key"].dump());
+      int at = IDC_STATIC;
+      if (step.contains("at")) {
+        at = ControlOf(*m_dialog, step, "at");
+        if (!m_dialog->UserFocus(at)) return false;
+      }
+      m_dialog->UserKey(at, *key);
+      return true;
+    }
+    throw ScenarioError("a step needs one of set, select, click, blur, key, nav, menu");
+  }
+
+  json Result() {
+    json out;
+    json messages = json::array();
+    for (const RecordedMessage& message : m_host.messages) {
+      messages.push_back(json{{"text", message.text}, {"kind", KindName(message.kind)}});
+    }
+    out["messages"] = messages;
+    json shell = json::array();
+    for (const ShellRequest& request : m_host.shell) {
+      shell.push_back(json{{"verb", request.verb}, {"target", request.target}});
+    }
+    out["shell"] = shell;
+    const CDialog* shown = m_main.VisiblePage();
+    out["shown"] = shown != nullptr ? json(shown->GetTemplateId()) : json(nullptr);
+    const int focus = m_main.GetFocusId();
+    out["focus"] = focus != IDC_STATIC ? json(focus) : json(nullptr);
+    json controls = json::object();
+    for (const ControlState& control : m_dialog->Controls()) {
+      if (control.id() != IDC_STATIC) controls[std::to_string(control.id())] = ControlJson(control);
+    }
+    out["controls"] = controls;
+    if (!m_host.modalTemplates.empty()) out["modal"] = m_host.modalTemplates;
+    if (!m_refused.empty()) out["refused"] = m_refused;
+    return out;
+  }
+
+  HeadlessHost m_host;  // installed before the windows exist, removed after they are gone
+  CMainDlg m_main;
+  CDialog* m_dialog = nullptr;
+  int m_pageId = 0;
+  json m_steps;
+  json m_refused = json::array();
+};
+
+}  // namespace
+
+json RunScenario(const json& scenario) {
+  try {
+    Scenario run(scenario);
+    return run.Run();
+  } catch (const ScenarioError& error) {
+    return json{{"error", error.what()}};
+  } catch (const json::exception& error) {
+    return json{{"error", error.what()}};
+  }
+}
+
+std::string RunScenarioLine(std::string_view line) {
+  json scenario;
+  try {
+    scenario = json::parse(line);
+  } catch (const json::exception&) {
+    return json{{"error", "not JSON"}}.dump();
+  }
+  // Texts typed into the program may be any bytes; invalid UTF-8 is replaced in the answer.
+  return RunScenario(scenario).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace ohm::drive

@@ -1,0 +1,27 @@
+// The engine of ohmbox-drive: one scenario in, one JSON answer out, on a freshly started
+// application model with the headless host in place of the desktop.
+//
+// A scenario: {"page": 131, "steps": [{"set": 1007, "value": "100"}, {"click": 1009}]}
+//   page    the template number the steps address (102 for the main window); a page other
+//           than 102 is shown first, as its navigation button would show it
+//   set     replace an edit's text as typed        select  pick a list item ("index")
+//   click   a button, check box, radio or link     blur    take the focus away from an edit
+//   key     Enter, Esc, F12, F1, Tab, BackTab or Space, with the focus on "at"
+//   nav     click a control of the main window     menu    a window-menu command (16: About)
+// A step on a disabled or hidden control is refused (a user could not do it) and the scenario
+// goes on. A scenario that is not well formed gets {"error": "..."}.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace ohm::drive {
+
+nlohmann::json RunScenario(const nlohmann::json& scenario);
+
+// One line of JSON in, one line of JSON out (no newline). Never throws.
+std::string RunScenarioLine(std::string_view line);
+
+}  // namespace ohm::drive
