@@ -11,11 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-// A scenario that cannot be run as written.
-struct ScenarioError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 const char* KindName(MessageKind kind) {
   switch (kind) {
     case MessageKind::Page:
@@ -113,7 +108,7 @@ class Scenario {
 
   json Run() {
     for (std::size_t i = 0; i < m_steps.size(); ++i) {
-      if (!RunStep(m_steps[i])) {
+      if (!ApplyStep(m_main, *m_dialog, m_steps[i])) {
         m_refused.push_back(json{{"step", i}, {"reason", "the control is disabled or hidden"}});
       }
       m_host.DeliverPosted();
@@ -122,43 +117,6 @@ class Scenario {
   }
 
  private:
-  // False when a user could not have done the step.
-  bool RunStep(const json& step) {
-    if (!step.is_object()) throw ScenarioError("a step must be a JSON object");
-    if (step.contains("set")) {
-      return m_dialog->UserSetText(ControlOf(*m_dialog, step, "set"), StringField(step, "value"));
-    }
-    if (step.contains("select")) {
-      const int id = ControlOf(*m_dialog, step, "select");
-      const int index = IntField(step, "index");
-      const ControlState* list = m_dialog->FindControl(id);
-      if (list->kind() != ControlKind::ComboBox) throw ScenarioError("not a list");
-      if (index < 0 || index >= static_cast<int>(list->items.size())) {
-        throw ScenarioError("the list has no item " + std::to_string(index));
-      }
-      return m_dialog->UserSelect(id, index);
-    }
-    if (step.contains("click")) return m_dialog->UserClick(ControlOf(*m_dialog, step, "click"));
-    if (step.contains("blur")) return m_dialog->UserBlur(ControlOf(*m_dialog, step, "blur"));
-    if (step.contains("nav")) return m_main.UserClick(ControlOf(m_main, step, "nav"));
-    if (step.contains("menu")) {
-      m_main.UserSysCommand(static_cast<unsigned>(IntField(step, "menu")));
-      return true;
-    }
-    if (step.contains("key")) {
-      const auto key = KeyNamed(StringField(step, "key"));
-      if (!key) throw ScenarioError("unknown key " + step["key"].dump());
-      int at = IDC_STATIC;
-      if (step.contains("at")) {
-        at = ControlOf(*m_dialog, step, "at");
-        if (!m_dialog->UserFocus(at)) return false;
-      }
-      m_dialog->UserKey(at, *key);
-      return true;
-    }
-    throw ScenarioError("a step needs one of set, select, click, blur, key, nav, menu");
-  }
-
   json Result() {
     json out;
     json messages = json::array();
@@ -194,6 +152,42 @@ class Scenario {
 };
 
 }  // namespace
+
+bool ApplyStep(CMainDlg& main, CDialog& dialog, const json& step) {
+  if (!step.is_object()) throw ScenarioError("a step must be a JSON object");
+  if (step.contains("set")) {
+    return dialog.UserSetText(ControlOf(dialog, step, "set"), StringField(step, "value"));
+  }
+  if (step.contains("select")) {
+    const int id = ControlOf(dialog, step, "select");
+    const int index = IntField(step, "index");
+    const ControlState* list = dialog.FindControl(id);
+    if (list->kind() != ControlKind::ComboBox) throw ScenarioError("not a list");
+    if (index < 0 || index >= static_cast<int>(list->items.size())) {
+      throw ScenarioError("the list has no item " + std::to_string(index));
+    }
+    return dialog.UserSelect(id, index);
+  }
+  if (step.contains("click")) return dialog.UserClick(ControlOf(dialog, step, "click"));
+  if (step.contains("blur")) return dialog.UserBlur(ControlOf(dialog, step, "blur"));
+  if (step.contains("nav")) return main.UserClick(ControlOf(main, step, "nav"));
+  if (step.contains("menu")) {
+    main.UserSysCommand(static_cast<unsigned>(IntField(step, "menu")));
+    return true;
+  }
+  if (step.contains("key")) {
+    const auto key = KeyNamed(StringField(step, "key"));
+    if (!key) throw ScenarioError("unknown key " + step["key"].dump());
+    int at = IDC_STATIC;
+    if (step.contains("at")) {
+      at = ControlOf(dialog, step, "at");
+      if (!dialog.UserFocus(at)) return false;
+    }
+    dialog.UserKey(at, *key);
+    return true;
+  }
+  throw ScenarioError("a step needs one of set, select, click, blur, key, nav, menu");
+}
 
 json RunScenario(const json& scenario) {
   try {

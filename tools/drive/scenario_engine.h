@@ -12,12 +12,28 @@
 // goes on. A scenario that is not well formed gets {"error": "..."}.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+namespace ohm {
+class CDialog;
+class CMainDlg;
+}  // namespace ohm
+
 namespace ohm::drive {
+
+// A scenario that cannot be run as written.
+struct ScenarioError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Runs one step on a live main window and the dialog the scenario addresses, whatever host is
+// installed (the headless one here, real widgets in the screenshot tool). Returns false when a
+// user could not have done it; throws ScenarioError when the step is malformed.
+bool ApplyStep(CMainDlg& main, CDialog& dialog, const nlohmann::json& step);
 
 nlohmann::json RunScenario(const nlohmann::json& scenario);
 
