@@ -1,9 +1,149 @@
 #include "pages/speaker/sealed_box_page.h"
 
+#include "dialog/number_text.h"
+#include "pages/speaker/enclosure_formulas.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+// The derived Fc and Qtc keep two decimals, as a designer would note them.
+constexpr const char* kDerivedRounding = "%.2f";
+
+// A box Q of 0.7 to 0.8 is the usual choice: 0.707 is the flattest response, higher values
+// give a bass hump. An aim outside the driver's Q and 0.9 is replaced by this one.
+constexpr double kUsualBoxQ = 0.78;
+constexpr double kHighestBoxQ = 0.9;
+
+// A driver with a high Fo / Q and a low Q (a strong motor) suits a vented box better.
+constexpr double kReflexFoOverQ = 80;
+constexpr double kReflexBelowQ = 0.3;
+
+}  // namespace
+
+double ComplianceRatio(double riseRatio) { return riseRatio * riseRatio - 1; }
+
+double SealedVolume(double driverVo, double complianceRatio) { return driverVo / complianceRatio; }
 
 CSealedBoxPage::CSealedBoxPage() : CCalcPage(res::SealedBoxTemplate()) {}
+
+void CSealedBoxPage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, IDC_RADIUS, m_radiusMm);
+  DDX_Text(pDX, IDC_BOARD, m_boardMm);
+  DDX_Text(pDX, IDC_SIDE_PANEL, m_sidePanel);
+  DDX_Check(pDX, IDC_COMPENSATE, m_compensate);
+  DDX_Text(pDX, IDC_TOP_PANEL, m_topPanel);
+  DDX_Text(pDX, IDC_MAGNET_THICKNESS, m_magnetThicknessMm);
+  DDX_Text(pDX, IDC_MASS, m_massG);
+  DDX_Text(pDX, IDC_FRONT_PANEL, m_frontPanel);
+  DDX_Text(pDX, IDC_DRIVER_Q, m_driverQ);
+  DDX_Text(pDX, IDC_MAGNET_DIAMETER, m_magnetDiameterMm);
+  DDX_Text(pDX, IDC_VOLUME, m_volume);
+  DDX_Text(pDX, IDC_DRIVER_FREQ, m_driverFreqHz);
+  DDX_Text(pDX, IDC_BOX_FREQ, m_boxFreqHz);
+  DDX_Text(pDX, IDC_CONE_HEIGHT, m_coneHeightMm);
+  DDX_Text(pDX, IDC_BOX_Q, m_boxQ);
+  DDX_Text(pDX, IDC_CONE_DIAMETER, m_coneDiameterMm);
+  DDX_CBIndex(pDX, IDC_PROPORTION, m_proportion);
+  DDX_Text(pDX, IDC_ALLOWANCE, m_allowancePercent);
+  DDX_Radio(pDX, IDC_HIGH_EFFICIENCY, m_mode);
+  DDX_Text(pDX, IDC_DRIVER_VOLUME, m_driverVolumeL);
+}
+
+bool CSealedBoxPage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CSealedBoxPage> kMessageMap[] = {
+      {IDC_CALC, Notify::Clicked, &CSealedBoxPage::OnCalc},
+      {IDC_COMPENSATE, Notify::Clicked, &CSealedBoxPage::OnCompensate},
+      {IDC_HIGH_EFFICIENCY, Notify::Clicked, &CSealedBoxPage::OnHighEfficiency},
+      {IDC_HIGH_COMPLIANCE, Notify::Clicked, &CSealedBoxPage::OnHighCompliance},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CSealedBoxPage::OnCalc() {
+  UpdateData(TRUE);
+
+  // Mo and a describe the driver but do not enter the box volume; they are still asked for.
+  const bool compensate = m_compensate != 0;
+  const bool driverOk = m_driverQ > 0 && m_massG > 0 && m_radiusMm > 0 && m_driverFreqHz > 0 &&
+                        m_driverVolumeL > 0 && m_boardMm >= 0;
+  const bool sizesOk = !compensate || (m_magnetDiameterMm >= 0 && m_magnetThicknessMm >= 0 &&
+                                       m_coneDiameterMm >= 0 && m_coneHeightMm >= 0);
+  if (!driverOk || !sizesOk) {
+    MessageBox("输入参数应大于0");
+    return;
+  }
+
+  const double driverLitres =
+      compensate ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm, m_magnetDiameterMm,
+                                      m_magnetThicknessMm)
+                 : 0;
+
+  double acousticLitres = 0;
+  if (m_mode == kHighCompliance) {
+    if (m_boxQ < m_driverQ || m_boxQ > kHighestBoxQ) {
+      MessageBox("目标箱体共振频率应建议设置为0.7-0.8");
+      m_boxQ = kUsualBoxQ;
+    }
+    const double alpha = ComplianceRatio(m_boxQ / m_driverQ);
+    if (alpha <= 0) {
+      MessageBox("请提高箱体Q值");
+      return;
+    }
+    m_boxFreqHz = RoundThroughText(kDerivedRounding, m_boxQ / m_driverQ * m_driverFreqHz);
+    acousticLitres = SealedVolume(m_driverVolumeL, alpha);
+  } else {
+    if (m_boxFreqHz < m_driverFreqHz) {
+      MessageBox("目标箱体共振频率应比单元额定共振频率高");
+      return;
+    }
+    const double alpha = ComplianceRatio(m_boxFreqHz / m_driverFreqHz);
+    if (alpha <= 0) {
+      MessageBox("请提高箱体共振频率");
+      return;
+    }
+    acousticLitres = SealedVolume(m_driverVolumeL, alpha);
+    m_boxQ = RoundThroughText(kDerivedRounding, m_boxFreqHz / m_driverFreqHz * m_driverQ);
+  }
+
+  const double boxLitres =
+      CompensatedVolumeLitres(acousticLitres, compensate, m_allowancePercent, driverLitres);
+  const PanelSizeTexts panels = PanelSizes(boxLitres, BoxProportionAt(m_proportion), m_boardMm);
+  m_volume = FormatNumber(kVolumeFormat, boxLitres);
+  m_frontPanel = panels.front;
+  m_sidePanel = panels.side;
+  m_topPanel = panels.top;
+
+  if (m_driverFreqHz / m_driverQ > kReflexFoOverQ && m_driverQ < kReflexBelowQ) {
+    MessageBox("此单元建议使用倒相箱");
+  }
+  UpdateData(FALSE);
+}
+
+void CSealedBoxPage::OnCompensate() {
+  // The check box has already toggled itself; the field follows it without a pull, so nothing
+  // else typed on the page is read here.
+  m_compensate = m_compensate ? 0 : 1;
+  EnableCompensationFields(m_compensate != 0);
+}
+
+void CSealedBoxPage::EnableCompensationFields(bool enable) {
+  const BOOL state = enable ? TRUE : FALSE;
+  GetDlgItem(IDC_MAGNET_DIAMETER)->EnableWindow(state);
+  GetDlgItem(IDC_MAGNET_THICKNESS)->EnableWindow(state);
+  GetDlgItem(IDC_CONE_DIAMETER)->EnableWindow(state);
+  GetDlgItem(IDC_CONE_HEIGHT)->EnableWindow(state);
+  GetDlgItem(IDC_ALLOWANCE)->EnableWindow(state);
+}
+
+void CSealedBoxPage::OnHighEfficiency() {
+  GetDlgItem(IDC_BOX_Q)->EnableWindow(FALSE);
+  GetDlgItem(IDC_BOX_FREQ)->EnableWindow(TRUE);
+}
+
+void CSealedBoxPage::OnHighCompliance() {
+  GetDlgItem(IDC_BOX_Q)->EnableWindow(TRUE);
+  GetDlgItem(IDC_BOX_FREQ)->EnableWindow(FALSE);
+}
 
 }  // namespace ohm

@@ -1,14 +1,88 @@
-// CSealedBoxPage: the page on template 152.
+// CSealedBoxPage: a closed box for one driver. From the driver's resonance Fo, total Q and
+// equivalent volume Vo it finds the net box volume for a target box resonance Fc ("高效率") or
+// a target box Q Qtc ("高声顺") and derives the other of the two; it can add the driver's own
+// volume and an allowance, and turns the volume into panel cut sizes.
+//
+// The air in a closed box of volume Vb stiffens the driver's suspension by the compliance ratio
+// α = Vo / Vb, so both the resonance and the Q rise by √(α + 1):
+//   Fc / Fo = Qtc / Q = √(α + 1),   hence   Vb = Vo / ((Fc / Fo)² − 1).
 #pragma once
+
+#include <string>
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+// α = ratio² − 1 for a ratio Fc / Fo or Qtc / Q.
+double ComplianceRatio(double riseRatio);
+// The net volume Vb = Vo / α, in the unit of Vo.
+double SealedVolume(double driverVo, double complianceRatio);
+
 class CSealedBoxPage : public CCalcPage {
  public:
   static constexpr int IDD = 152;
+
+  // Controls.
+  static constexpr int IDC_MASS = 1197;             // Mo, g
+  static constexpr int IDC_RADIUS = 1175;           // a, mm
+  static constexpr int IDC_DRIVER_FREQ = 1186;      // Fo, Hz
+  static constexpr int IDC_DRIVER_Q = 1196;         // Q
+  static constexpr int IDC_DRIVER_VOLUME = 1205;    // Vo, L
+  static constexpr int IDC_BOX_FREQ = 1191;         // Fc, Hz
+  static constexpr int IDC_BOX_Q = 1202;            // Qtc
+  static constexpr int IDC_HIGH_EFFICIENCY = 1236;  // first radio of the mode group
+  static constexpr int IDC_HIGH_COMPLIANCE = 1237;
+  static constexpr int IDC_PROPORTION = 1204;
+  static constexpr int IDC_BOARD = 1187;            // t, mm
+  static constexpr int IDC_CALC = 1193;
+  static constexpr int IDC_COMPENSATE = 1192;
+  static constexpr int IDC_ALLOWANCE = 1203;        // p, %
+  static constexpr int IDC_CONE_DIAMETER = 1194;    // mm
+  static constexpr int IDC_CONE_HEIGHT = 1195;      // mm
+  static constexpr int IDC_MAGNET_DIAMETER = 1188;  // mm
+  static constexpr int IDC_MAGNET_THICKNESS = 1189; // mm
+  static constexpr int IDC_VOLUME = 1198;           // L
+  static constexpr int IDC_SIDE_PANEL = 1199;       // mm
+  static constexpr int IDC_TOP_PANEL = 1200;        // mm
+  static constexpr int IDC_FRONT_PANEL = 1201;      // mm
+
+  // The two design modes, as radio indexes.
+  enum Mode { kHighEfficiency = 0, kHighCompliance = 1 };
+
   CSealedBoxPage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnCalc();
+  void OnCompensate();
+  void OnHighEfficiency();
+  void OnHighCompliance();
+
+ private:
+  void EnableCompensationFields(bool enable);
+
+  double m_massG = 0;
+  double m_radiusMm = 0;
+  double m_driverFreqHz = 0;
+  double m_driverQ = 0;
+  double m_driverVolumeL = 0;
+  double m_boxFreqHz = 0;
+  double m_boxQ = 0.78;
+  int m_mode = kHighEfficiency;
+  int m_proportion = 0;
+  double m_boardMm = 20;
+  int m_compensate = 0;
+  double m_allowancePercent = 10;
+  double m_coneDiameterMm = 0;
+  double m_coneHeightMm = 0;
+  double m_magnetDiameterMm = 0;
+  double m_magnetThicknessMm = 0;
+  std::string m_volume = "?";
+  std::string m_sidePanel = "?";
+  std::string m_topPanel = "?";
+  std::string m_frontPanel = "?";
 };
 
 }  // namespace ohm

@@ -1,11 +1,100 @@
-// Template 152: the sealed enclosure page.
+// Template 152: the sealed enclosure page. The driver's figures and the design mode across the
+// top, the proportion, board thickness and compute button under them, the results at the lower
+// left and the volume compensation at the lower right.
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+ControlTemplate Label(const char* text, int x, int y, int w) {
+  return {.kind = ControlKind::Static, .text = text, .rect = {x, y + 2, w, 9}};
+}
+ControlTemplate Number(int id, int x, int y, int w, bool disabled = false) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, w, 12}, .disabled = disabled};
+}
+ControlTemplate Result(int id, int x, int y, int w) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, w, 12}, .readOnly = true};
+}
+ControlTemplate Frame(const char* caption, DluRect rect) {
+  return {.kind = ControlKind::GroupBox, .text = caption, .rect = rect};
+}
+
+}  // namespace
 
 const DialogTemplate& SealedBoxTemplate() {
-  static const DialogTemplate t = PageTemplate(152, {});
+  static const DialogTemplate t = PageTemplate(
+      152,
+      {
+          Frame("单元参数", {7, 2, 226, 54}),
+          Label("等效质量Mo", 12, 13, 38),
+          Number(1197, 50, 13, 24),
+          Label("g", 76, 13, 10),
+          Label("有效半径a", 12, 26, 38),
+          Number(1175, 50, 26, 24),
+          Label("mm", 76, 26, 10),
+          Label("谐振频率Fo", 12, 39, 38),
+          Number(1186, 50, 39, 24),
+          Label("Hz", 76, 39, 10),
+          Label("单元Q值", 89, 13, 46),
+          Number(1196, 136, 13, 24),
+          Label("等效容积Vo", 89, 26, 46),
+          Number(1205, 136, 26, 24),
+          Label("L", 162, 26, 10),
+          Label("箱体谐振频率", 89, 39, 46),
+          Number(1191, 136, 39, 24),
+          Label("Hz", 162, 39, 10),
+          Frame("", {175, 7, 54, 29}),
+          {.id = 1236,
+           .kind = ControlKind::RadioButton,
+           .text = "高效率",
+           .rect = {181, 13, 44, 10},
+           .group = true},
+          {.id = 1237, .kind = ControlKind::RadioButton, .text = "高声顺", .rect = {181, 24, 44, 10}},
+          Label("箱体Q值", 175, 39, 28),
+          Number(1202, 204, 39, 25, true),
+
+          {.id = 1204,
+           .kind = ControlKind::ComboBox,
+           .rect = {7, 61, 84, 12},
+           .items = {"箱体比例(宽:深:高)", "1:1.2:1.5(宽:深:高)", "1:1.3:1.7(宽:深:高)",
+                     "1:1.4:1.9(宽:深:高)", "1:1.5:2.2(宽:深:高)", "1:1.6:2.6(宽:深:高)"}},
+          Label("箱体板厚", 98, 61, 31),
+          Number(1187, 130, 61, 24),
+          Label("mm", 156, 61, 10),
+          {.id = 1193, .kind = ControlKind::PushButton, .text = "计 算", .rect = {183, 60, 50, 14}},
+
+          Frame("", {123, 77, 110, 71}),
+          {.id = 1192, .kind = ControlKind::CheckBox, .text = "容积补偿", .rect = {128, 83, 44, 10}},
+          Number(1203, 174, 82, 34, true),
+          Label("%", 210, 82, 10),
+          Label("锥盆直径=", 128, 95, 36),
+          Number(1194, 165, 95, 43, true),
+          Label("mm", 210, 95, 12),
+          Label("锥盆高度=", 128, 108, 36),
+          Number(1195, 165, 108, 43, true),
+          Label("mm", 210, 108, 12),
+          Label("磁体直径=", 128, 121, 36),
+          Number(1188, 165, 121, 43, true),
+          Label("mm", 210, 121, 12),
+          Label("磁体厚度=", 128, 134, 36),
+          Number(1189, 165, 134, 43, true),
+          Label("mm", 210, 134, 12),
+
+          Frame("计算结果", {7, 77, 112, 71}),
+          Label("箱体容积=", 12, 88, 36),
+          Result(1198, 49, 88, 52),
+          Label("L", 103, 88, 12),
+          Label("侧板尺寸=", 12, 102, 36),
+          Result(1199, 49, 102, 52),
+          Label("mm", 103, 102, 12),
+          Label("顶板尺寸=", 12, 116, 36),
+          Result(1200, 49, 116, 52),
+          Label("mm", 103, 116, 12),
+          Label("面板尺寸=", 12, 130, 36),
+          Result(1201, 49, 130, 52),
+          Label("mm", 103, 130, 12),
+      });
   return t;
 }
 
