@@ -21,7 +21,21 @@ bool IsButtonKind(ControlKind kind) {
          kind == ControlKind::RadioButton;
 }
 
+// How deep the program is inside handlers started by the user (a handler may show a message
+// box, whose own loop lets the user act again).
+int g_userActionDepth = 0;
+
+class UserActionScope {
+ public:
+  UserActionScope() { ++g_userActionDepth; }
+  ~UserActionScope() { --g_userActionDepth; }
+  UserActionScope(const UserActionScope&) = delete;
+  UserActionScope& operator=(const UserActionScope&) = delete;
+};
+
 }  // namespace
+
+bool IsUserActionRunning() { return g_userActionDepth > 0; }
 
 int CharacterCount(std::string_view utf8) {
   return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
@@ -265,6 +279,7 @@ bool CDialog::UserCanReach(const ControlState* control) const {
 }
 
 bool CDialog::UserClick(int controlId) {
+  const UserActionScope scope;
   ControlState* control = FindControl(controlId);
   if (!UserCanReach(control)) return false;
   const ControlKind kind = control->kind();
@@ -290,6 +305,7 @@ bool CDialog::UserClick(int controlId) {
 }
 
 bool CDialog::UserSetText(int controlId, std::string_view text) {
+  const UserActionScope scope;
   ControlState* control = FindControl(controlId);
   if (!UserCanReach(control) || control->readOnly) return false;
   if (control->kind() != ControlKind::Edit) return false;
@@ -303,6 +319,7 @@ bool CDialog::UserSetText(int controlId, std::string_view text) {
 }
 
 bool CDialog::UserSelect(int controlId, int index) {
+  const UserActionScope scope;
   ControlState* control = FindControl(controlId);
   if (!UserCanReach(control) || control->kind() != ControlKind::ComboBox) return false;
   if (index < 0 || index >= static_cast<int>(control->items.size())) return false;
@@ -317,6 +334,7 @@ bool CDialog::UserSelect(int controlId, int index) {
 }
 
 bool CDialog::UserFocus(int controlId) {
+  const UserActionScope scope;
   ControlState* control = FindControl(controlId);
   if (!UserCanReach(control) || !CanTakeFocus(*control->tpl)) return false;
   SetFocusTo(*this, controlId);
@@ -324,6 +342,7 @@ bool CDialog::UserFocus(int controlId) {
 }
 
 bool CDialog::UserBlur(int controlId) {
+  const UserActionScope scope;
   ControlState* control = FindControl(controlId);
   if (!UserCanReach(control) || control->kind() != ControlKind::Edit) return false;
   SetFocusTo(*this, controlId);
@@ -332,6 +351,7 @@ bool CDialog::UserBlur(int controlId) {
 }
 
 bool CDialog::UserKey(int controlId, Key key) {
+  const UserActionScope scope;
   if (controlId != IDC_STATIC && !UserCanReach(FindControl(controlId))) return false;
   MSG msg{WM_KEYDOWN, key, controlId};
   // The filters run from the window that has the focus outwards: a page first, then the
@@ -373,24 +393,46 @@ bool CDialog::DefaultKeyHandling(int controlId, Key key) {
   }
 }
 
-void CDialog::MoveFocusInTabOrder(int fromId, bool forward) {
-  const int count = static_cast<int>(m_controls.size());
-  if (count == 0) return;
-  int start = -1;
-  for (int i = 0; i < count; ++i) {
-    if (m_controls[static_cast<std::size_t>(i)].id() == fromId) start = i;
+// The tab order runs through the whole window: a visible page sits in the order right after
+// the frame that holds it, so the keyboard reaches the page's fields from the navigation
+// buttons and comes back to them after the page's last control.
+void CDialog::AppendTabOrder(std::vector<std::pair<CDialog*, const ControlState*>>& order) {
+  for (const ControlState& control : m_controls) {
+    order.emplace_back(this, &control);
+    for (CDialog* child : m_children) {
+      if (child->m_parentControlId == control.id() && child->IsWindowVisible()) {
+        child->AppendTabOrder(order);
+      }
+    }
   }
-  if (start < 0) start = forward ? count - 1 : 0;
+}
+
+void CDialog::MoveFocusInTabOrder(int fromId, bool forward) {
+  std::vector<std::pair<CDialog*, const ControlState*>> order;
+  TopLevel().AppendTabOrder(order);
+  const int count = static_cast<int>(order.size());
+  if (count == 0) return;
+  int start = forward ? count - 1 : 0;
+  for (int i = 0; i < count; ++i) {
+    const auto& [dialog, control] = order[static_cast<std::size_t>(i)];
+    if (dialog == this && control->id() == fromId && fromId != IDC_STATIC) start = i;
+  }
   for (int step = 1; step <= count; ++step) {
     const int i = ((forward ? start + step : start - step) % count + count) % count;
-    const ControlState& candidate = m_controls[static_cast<std::size_t>(i)];
-    if (CanTakeFocus(*candidate.tpl) && candidate.enabled && candidate.visible) {
-      SetFocusTo(*this, candidate.id());
+    const auto& [dialog, candidate] = order[static_cast<std::size_t>(i)];
+    if (CanTakeFocus(*candidate->tpl) && candidate->enabled && candidate->visible &&
+        dialog->IsShownOnScreen()) {
+      SetFocusTo(*dialog, candidate->id());
       // An edit reached by the keyboard has its whole text selected.
-      if (candidate.kind() == ControlKind::Edit) CEdit(this, candidate.id()).SetSel(0, -1);
+      if (candidate->kind() == ControlKind::Edit) CEdit(dialog, candidate->id()).SetSel(0, -1);
       return;
     }
   }
+}
+
+void CDialog::UserSysCommand(unsigned command) {
+  const UserActionScope scope;
+  OnSysCommand(command);
 }
 
 void CDialog::SendMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {

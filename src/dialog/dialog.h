@@ -146,7 +146,7 @@ class CDialog {
   // then the dialog's own key handling. True when the key was used (the host then does not
   // handle it again), false for typing that the edit itself takes.
   bool UserKey(int controlId, Key key);
-  void UserSysCommand(unsigned command) { OnSysCommand(command); }
+  void UserSysCommand(unsigned command);
   // Delivers a posted window message.
   void SendMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
@@ -154,6 +154,7 @@ class CDialog {
   bool UserCanReach(const ControlState* control) const;
   bool DefaultKeyHandling(int controlId, Key key);
   void MoveFocusInTabOrder(int fromId, bool forward);
+  void AppendTabOrder(std::vector<std::pair<CDialog*, const ControlState*>>& order);
   CDialog& TopLevel();
   const CDialog& TopLevel() const;
 
@@ -196,6 +197,10 @@ bool DispatchMessageMap(Dialog& dialog, const MessageEntry<Dialog> (&map)[N], in
   }
   return false;
 }
+
+// True while a handler started by a user action runs. Hosts hold posted messages back until
+// it returns, so that a device notification never lands in the middle of a handler.
+bool IsUserActionRunning();
 
 // Text length in characters (UTF-8 code points), for edit selections.
 int CharacterCount(std::string_view utf8);

@@ -2,6 +2,8 @@
 // every page at the page area.
 #include "app/main_dlg.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "dialog/headless_host.h"
@@ -85,7 +87,20 @@ TEST_F(MainDlgTest, TabWalksTheNavigationButtonsInTemplateOrder) {
   EXPECT_EQ(main.GetFocusId(), 1372);
   main.UserKey(1372, Key::BackTab);
   EXPECT_EQ(main.GetFocusId(), 1344);
-  main.UserKey(1344, Key::BackTab);  // wraps past the hidden tone button to the last button
+  main.UserKey(1344, Key::BackTab);  // wraps to the last button, past the hidden tone button
+  EXPECT_EQ(main.GetFocusId(), 1374);
+}
+
+TEST_F(MainDlgTest, TabReachesTheVisiblePageAfterTheButtonsAndComesBack) {
+  main.UserClick(1345);
+  CDialog* page = main.FindPage(131);
+  main.UserKey(1374, Key::Tab);  // the last button: the page frame and its page come next
+  EXPECT_EQ(main.GetFocusDialog(), page);
+  EXPECT_EQ(main.GetFocusId(), 1007);
+  page->UserKey(1007, Key::Tab);
+  EXPECT_EQ(main.GetFocusId(), 1016);
+  page->UserKey(1007, Key::BackTab);
+  EXPECT_EQ(main.GetFocusDialog(), &main);
   EXPECT_EQ(main.GetFocusId(), 1374);
 }
 

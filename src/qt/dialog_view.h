@@ -1,0 +1,69 @@
+// The generic renderer: turns any dialog model into Qt widgets and keeps the two in step.
+// Model changes (texts, states, pages shown and hidden) update the widgets; clicks, typing,
+// list picks, keys and focus changes go to the model's User* entry points, which run the same
+// code the scenario runner and the tests run. Nothing here knows any particular page.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QDialog>
+#include <QObject>
+#include <QWidget>
+
+#include "dialog/dialog.h"
+
+namespace ohm::qt {
+
+class QtDialogView : public QObject, public DialogView {
+ public:
+  // Builds the widgets of `dialog` in `root` (a top-level window, or the widget that stands for
+  // a child dialog), then those of every child dialog inside the control that holds it.
+  QtDialogView(CDialog& dialog, QWidget* root);
+  ~QtDialogView() override;
+
+  CDialog& Dialog() const { return m_dialog; }
+  QWidget* Root() const { return m_root; }
+  QWidget* WidgetFor(int controlId) const;
+  QtDialogView* ChildView(const CDialog& child) const;
+
+  void ControlChanged(int controlId, unsigned changes) override;
+  void WindowChanged() override;
+
+  // Moves the keyboard focus to the widget of a control (the model decided it).
+  void FocusControl(int controlId);
+
+  static QtDialogView* ViewOf(const CDialog& dialog);
+  // The dialog and control a widget belongs to, if it is one of ours.
+  static bool FindControlOf(QWidget* widget, CDialog** dialog, int* controlId);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControl(ControlState& control);
+  void Sync(const ControlState& control, QWidget* widget, unsigned changes);
+  void ShowSystemMenu(const QPoint& globalPosition);
+  int ControlIdOf(QObject* object) const;
+
+  CDialog& m_dialog;
+  QWidget* m_root;
+  std::map<int, QWidget*> m_widgets;
+  std::vector<std::unique_ptr<QWidget>> m_childRoots;
+  std::vector<std::unique_ptr<QtDialogView>> m_children;
+  bool m_syncing = false;
+};
+
+// The top-level window of a dialog run modally. The close box and Qt's own cancel paths go to
+// the model, which decides whether the dialog ends.
+class DialogWindow : public QDialog {
+ public:
+  DialogWindow(CDialog& dialog, QWidget* parent);
+  void reject() override;
+
+ private:
+  CDialog& m_dialog;
+};
+
+}  // namespace ohm::qt

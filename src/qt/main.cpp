@@ -1,0 +1,16 @@
+// Ohmbox: calculators for electronics and audio DIY work.
+#include <QApplication>
+#include <QIcon>
+
+#include "app/calc_app.h"
+#include "dialog/win_app.h"
+#include "qt/qt_host.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  ohm::AfxSetAppNameFromPath(argc > 0 ? argv[0] : "ohmbox");
+  ohm::qt::QtHost host;
+  ohm::theApp.InitInstance();
+  return 0;
+}

@@ -1,0 +1,156 @@
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "app/settings.h"
+#include "dialog/dialog.h"
+#include "qt/dialog_view.h"
+#include "qt/font_map.h"
+
+namespace ohm::qt {
+
+QtHost::QtHost() : m_previous(SetHost(this)) {
+  m_retry.setSingleShot(true);
+  m_retry.setInterval(10);
+  connect(&m_retry, &QTimer::timeout, this, &QtHost::DeliverPosted);
+  // Focus changes made with the mouse or by Qt go to the model, which sends the kill-focus
+  // notification of the edit that lost it.
+  connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+    CDialog* dialog = nullptr;
+    int controlId = IDC_STATIC;
+    if (now != nullptr && QtDialogView::FindControlOf(now, &dialog, &controlId)) {
+      dialog->UserFocus(controlId);
+    }
+  });
+}
+
+QtHost::~QtHost() { SetHost(m_previous); }
+
+void QtHost::MessageBox(const std::string& text, const std::string& caption, MessageKind kind) {
+  if (onMessageBox) {
+    onMessageBox(text, kind);
+    return;
+  }
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = QApplication::activeWindow();
+  QMessageBox box(owner);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(QString::fromStdString(caption));
+  box.setText(QString::fromStdString(text));
+  box.setTextFormat(Qt::PlainText);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+void QtHost::OpenUrl(const std::string& url) {
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+void QtHost::StartCalculator() {
+  for (std::string_view name : settings::kCalculatorPrograms) {
+    const QString path =
+        QStandardPaths::findExecutable(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    if (path.isEmpty()) continue;
+    // Started directly (no shell), detached, with its standard streams on the null device so
+    // that it holds on to nothing of ours.
+    QProcess process;
+    process.setProgram(path);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
+    return;
+  }
+}
+
+void QtHost::FocusChanged(CDialog& dialog, int controlId) {
+  if (QtDialogView* view = QtDialogView::ViewOf(dialog)) view->FocusControl(controlId);
+}
+
+BaseUnits QtHost::DialogBaseUnits(const std::string& fontFace, int points) {
+  const auto key = std::make_pair(fontFace, points);
+  const auto it = m_baseUnits.find(key);
+  if (it != m_baseUnits.end()) return it->second;
+  // As a dialog manager measures a font: the average width of the Latin letters, rounded,
+  // and the full character height.
+  const QFontMetrics metrics(TemplateFont(fontFace, points));
+  const int letters =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const BaseUnits units{(letters / 26 + 1) / 2, metrics.height()};
+  m_baseUnits.emplace(key, units);
+  return units;
+}
+
+int QtHost::RunModal(CDialog& dialog) {
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = QApplication::activeWindow();
+  dialog.SetModalRunning(true);
+  dialog.InitWindow();
+  DialogWindow window(dialog, owner);
+  window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  int result = IDCANCEL;
+  {
+    QtDialogView view(dialog, &window);
+    m_modalWindows[&dialog] = &window;
+    // Centred over the owner, or on the screen for the main window.
+    const QRect area = owner != nullptr ? owner->frameGeometry()
+                                        : QGuiApplication::primaryScreen()->availableGeometry();
+    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (CDialog* focusDialog = dialog.GetFocusDialog()) {
+      if (QtDialogView* focusView = QtDialogView::ViewOf(*focusDialog)) {
+        focusView->FocusControl(dialog.GetFocusId());
+      }
+    }
+    if (onModalShown) onModalShown(dialog, window);
+    if (dialog.IsModalRunning()) result = window.exec();
+    m_modalWindows.erase(&dialog);
+  }
+  dialog.SetModalRunning(false);
+  return result;
+}
+
+void QtHost::EndModal(CDialog& dialog, int result) {
+  const auto it = m_modalWindows.find(&dialog);
+  if (it != m_modalWindows.end()) static_cast<QDialog*>(it->second)->done(result);
+  dialog.SetModalRunning(false);
+}
+
+void QtHost::PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
+                         std::intptr_t lParam) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_posted.push_back(Posted{&target, message, wParam, lParam});
+  }
+  QMetaObject::invokeMethod(this, &QtHost::DeliverPosted, Qt::QueuedConnection);
+}
+
+void QtHost::DeliverPosted() {
+  for (;;) {
+    if (IsUserActionRunning()) {
+      m_retry.start();
+      return;
+    }
+    Posted next{};
+    {
+      std::lock_guard lock(m_mutex);
+      if (m_posted.empty()) return;
+      next = m_posted.front();
+      m_posted.pop_front();
+    }
+    next.target->SendMessage(next.message, next.wParam, next.lParam);
+  }
+}
+
+}  // namespace ohm::qt

@@ -1,0 +1,126 @@
+// ohmbox-shot: draws the real widgets of a page after a scenario and saves a PNG, without a
+// display. For looking at layouts, for the README gallery, and for tests that need the pixel
+// positions of controls.
+//
+//   ohmbox-shot --page 131 --steps '[{"set":1007,"value":"100"},{"click":1009}]' --out p.png
+//   ohmbox-shot --page 102 --geometry 1345,1343     prints "id x y w h" in window pixels
+// Options: --what window|page (what to save; default window), --modal-out FILE (saves the
+// first modal window a step opens, then closes it). Message boxes are printed on stderr.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <QApplication>
+#include <QIcon>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include "app/main_dlg.h"
+#include "drive/scenario_engine.h"
+#include "qt/dialog_view.h"
+#include "qt/qt_host.h"
+
+namespace {
+
+struct Options {
+  int page = 102;
+  std::string steps = "[]";
+  std::string out;
+  std::string modalOut;
+  std::string what = "window";
+  std::string geometry;
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const std::string value = argv[i + 1];
+    if (name == "--page") {
+      options.page = std::atoi(value.c_str());
+    } else if (name == "--steps") {
+      options.steps = value;
+    } else if (name == "--out") {
+      options.out = value;
+    } else if (name == "--modal-out") {
+      options.modalOut = value;
+    } else if (name == "--what") {
+      options.what = value;
+    } else if (name == "--geometry") {
+      options.geometry = value;
+    } else {
+      return false;
+    }
+  }
+  return (argc % 2) == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
+                 " [--modal-out FILE] [--geometry ID,ID,...]\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ohm::qt::QtHost host;
+  host.onMessageBox = [](const std::string& text, ohm::MessageKind) {
+    std::cerr << "message: " << text << '\n';
+  };
+  host.onModalShown = [&options](ohm::CDialog& dialog, QWidget& window) {
+    QApplication::processEvents();
+    if (!options.modalOut.empty()) window.grab().save(QString::fromStdString(options.modalOut));
+    dialog.EndDialog(ohm::IDCANCEL);
+  };
+
+  ohm::CMainDlg main;
+  main.InitWindow();
+  ohm::qt::DialogWindow window(main, nullptr);
+  window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  ohm::qt::QtDialogView view(main, &window);
+  window.show();
+
+  ohm::CDialog* dialog = &main;
+  if (options.page != ohm::CMainDlg::IDD) {
+    dialog = main.FindPage(options.page);
+    if (dialog == nullptr) {
+      std::cerr << "unknown page " << options.page << '\n';
+      return 2;
+    }
+    main.ShowPage(options.page);
+  }
+  try {
+    for (const auto& step : nlohmann::json::parse(options.steps)) {
+      if (!ohm::drive::ApplyStep(main, *dialog, step)) std::cerr << "refused: " << step << '\n';
+      QApplication::processEvents();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "bad steps: " << error.what() << '\n';
+    return 2;
+  }
+  QApplication::processEvents();
+
+  if (!options.geometry.empty()) {
+    ohm::qt::QtDialogView* target = ohm::qt::QtDialogView::ViewOf(*dialog);
+    for (const QString& id : QString::fromStdString(options.geometry).split(QLatin1Char(','))) {
+      QWidget* widget = target->WidgetFor(id.toInt());
+      if (widget == nullptr) continue;
+      const QPoint origin = widget->mapTo(&window, QPoint(0, 0));
+      std::printf("%d %d %d %d %d\n", id.toInt(), origin.x(), origin.y(), widget->width(),
+                  widget->height());
+    }
+  }
+  if (!options.out.empty()) {
+    QWidget* subject = &window;
+    if (options.what == "page") subject = ohm::qt::QtDialogView::ViewOf(*dialog)->Root();
+    if (!subject->grab().save(QString::fromStdString(options.out))) {
+      std::cerr << "cannot write " << options.out << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,36 @@
+#include "qt/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ohm::qt {
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+  QLabel::mouseReleaseEvent(event);
+}
+
+SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
+    : QWidget(parent), m_renderer(resource) {}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+  if (!m_renderer.isValid()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QSizeF size = m_renderer.defaultSize();
+  size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+  const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2,
+                      size.width(), size.height());
+  m_renderer.render(&painter, target);
+}
+
+void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace ohm::qt

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program in a real X server: its window maps, xdotool clicks "电阻串/并联", types two
+# resistances and clicks "计 算", and a screenshot of the result is saved.
+# Usage: xvfb_smoke.sh OHMBOX OHMBOX_SHOT ARTIFACT_DIR
+set -euo pipefail
+ohmbox=$1
+shot=$2
+artifacts=$3
+mkdir -p "$artifacts"
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Where the controls are, in window pixels, measured with the same fonts on the same display.
+declare -A centre
+while read -r id x y w h; do centre[$id]="$((x + w / 2)) $((y + h / 2))"; done < <(
+  QT_QPA_PLATFORM=xcb "$shot" --page 131 --geometry 1007,1008,1009,1021)
+while read -r id x y w h; do centre[$id]="$((x + w / 2)) $((y + h / 2))"; done < <(
+  QT_QPA_PLATFORM=xcb "$shot" --page 102 --geometry 1345)
+
+"$ohmbox" >/dev/null 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1)
+[ -n "$window" ] || { echo "the main window did not map"; exit 1; }
+
+click() { xdotool mousemove --window "$window" ${centre[$1]} click 1; sleep 0.3; }
+click 1345
+click 1007
+xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "100"
+click 1008
+xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "50"
+click 1009
+sleep 0.5
+import -window root "$artifacts/smoke-resistor-page.png"
+kill -0 "$app" || { echo "ohmbox died"; exit 1; }
+
+# Read the chain line back the way a user would: select it and copy it.
+click 1021
+xdotool key --window "$window" ctrl+a ctrl+c
+sleep 0.3
+chain=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+echo "chain text: $chain"
+[ "$chain" = "100.00R//50.00R" ] || { echo "expected the chain 100.00R//50.00R"; exit 1; }
+echo "screenshot: $artifacts/smoke-resistor-page.png"
