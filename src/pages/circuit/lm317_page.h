@@ -1,14 +1,76 @@
-// CLm317Page: the page on template 138.
+// CLm317Page: the LM317 adjustable regulator, as a voltage regulator (the R1/R2 divider that
+// sets Vout, or the Vout a divider gives) and as a constant-current source (the one resistor
+// that sets the current). The regulator holds 1.25 V between Out and Adj; the adjust-pin
+// current (about 50 µA) is left out of every formula.
 #pragma once
+
+#include <cstdint>
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+// Voltage between the Out and Adj pins, in volts.
+inline constexpr double kLm317ReferenceVolts = 1.25;
+// Least input-to-output difference for regulation, in volts (dropout with some margin).
+inline constexpr double kLm317HeadroomVolts = 3.0;
+
+// The R2 (Ω) that gives vout (V) with R1 (Ω) from Out to Adj: Vout = 1.25·(1 + R2/R1), solved
+// for R2 as Vout·R1/1.25 − R1. A Vout below 1.25 V gives a negative R2.
+double Lm317R2Ohms(double r1Ohms, double voutVolts);
+// The output voltage (V) of the divider R1 (Out to Adj), R2 (Adj to ground): 1.25·(R2/R1 + 1).
+double Lm317VoutVolts(double r1Ohms, double r2Ohms);
+// The least input voltage (V) for an output of vout (V).
+double Lm317MinVinVolts(double voutVolts);
+// The resistor (Ω) from Out to Adj that makes a current source of the given current (A): the
+// regulator keeps 1.25 V across it, so R = 1.25 / I.
+double Lm317CurrentSetOhms(double amps);
+
 class CLm317Page : public CCalcPage {
  public:
   static constexpr int IDD = 138;
+
+  // Controls.
+  static constexpr int IDC_MODE_R2 = 1074;    // "算R2", first of the mode radios
+  static constexpr int IDC_MODE_VOUT = 1075;  // "算Vout"
+  static constexpr int IDC_R1 = 1082;
+  static constexpr int IDC_R2 = 1083;
+  static constexpr int IDC_VOUT = 1084;
+  static constexpr int IDC_VIN = 1085;
+  static constexpr int IDC_REGULATOR_CALC = 1086;
+  static constexpr int IDC_MODE_FRAME = 1087;
+  static constexpr int IDC_NOTE = 1081;
+  static constexpr int IDC_CURRENT_SOURCE = 1319;
+  static constexpr int IDC_CURRENT = 1316;
+  static constexpr int IDC_CURRENT_R1 = 1317;
+  static constexpr int IDC_CURRENT_CALC = 1318;
+  static constexpr int IDC_REGULATOR_PICTURE = 1080;       // bitmap 137
+  static constexpr int IDC_CURRENT_SOURCE_PICTURE = 1320;  // bitmap 159
+
+  // The radio indexes of the regulator mode.
+  static constexpr int kComputeR2 = 0;
+  static constexpr int kComputeVout = 1;
+
   CLm317Page();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnRegulatorCalc();
+  void OnModeR2();
+  void OnModeVout();
+  void OnCurrentSource();
+  void OnCurrentCalc();
+
+ private:
+  int m_mode = kComputeR2;
+  std::uint32_t m_r1 = 0;  // Ω
+  double m_vin = 0;        // V, least input voltage
+  double m_vout = 0;       // V
+  double m_r2 = 0;         // Ω
+  int m_currentSource = 0;
+  double m_currentR1 = 0;  // Ω
+  double m_current = 0;    // A
 };
 
 }  // namespace ohm
