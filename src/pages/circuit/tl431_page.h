@@ -1,14 +1,66 @@
-// CTl431Page: the page on template 141.
+// CTl431Page: a TL431 shunt reference driving an NPN pass transistor as a series regulator.
+// The TL431 holds its reference input at 2.5 V, so the divider R1 (Vout to REF), R2 (REF to
+// ground) sets Vout = 2.5·(1 + R1/R2); the page gives R2 for a wanted Vout or the Vout of a
+// given divider, and the current through the base resistor Rb.
 #pragma once
+
+#include <cstdint>
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+// The TL431's reference voltage, in volts.
+inline constexpr double kTl431ReferenceVolts = 2.5;
+
+// The R2 (Ω, REF to ground) that gives vout (V) with R1 (Ω, Vout to REF): 2.5·R1 / (Vout − 2.5).
+double Tl431R2Ohms(double r1Ohms, double voutVolts);
+// The output voltage (V) of the divider: (R1 + R2)·2.5 / R2.
+double Tl431VoutVolts(double r1Ohms, double r2Ohms);
+// The current through Rb (Ω) in mA, with Vin (V) on one end and the base at about Vout (V) on
+// the other: (Vin − Vout) / Rb · 1000. The base-emitter drop is left out.
+double Tl431RbMilliamps(double vinVolts, double voutVolts, double rbOhms);
+
 class CTl431Page : public CCalcPage {
  public:
   static constexpr int IDD = 141;
+
+  // Controls.
+  static constexpr int IDC_R1 = 1088;
+  static constexpr int IDC_R2 = 1089;
+  static constexpr int IDC_VOUT = 1090;
+  static constexpr int IDC_IRB = 1091;
+  static constexpr int IDC_CALC = 1092;
+  static constexpr int IDC_MODE_R2 = 1093;    // "算R2", first of the mode radios
+  static constexpr int IDC_MODE_VOUT = 1094;  // "算Vo"
+  static constexpr int IDC_VIN = 1095;
+  static constexpr int IDC_RB = 1096;
+  static constexpr int IDC_COMPUTE_IRB = 1097;
+  static constexpr int IDC_MODE_FRAME = 1087;  // the frame of the mode radios, never shown
+
+  // The radio indexes of the mode.
+  static constexpr int kComputeR2 = 0;
+  static constexpr int kComputeVout = 1;
+
   CTl431Page();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnCalc();
+  void OnModeR2();
+  void OnModeVout();
+  void OnComputeIrb();
+
+ private:
+  int m_mode = kComputeR2;
+  std::uint32_t m_r1 = 0;  // Ω
+  double m_r2 = 0;         // Ω
+  double m_vout = 0;       // V
+  double m_vin = 0;        // V
+  std::uint32_t m_rb = 0;  // Ω
+  int m_computeIrb = 0;
+  double m_irb = 0;  // mA
 };
 
 }  // namespace ohm
