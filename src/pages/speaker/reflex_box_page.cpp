@@ -1,9 +1,168 @@
 #include "pages/speaker/reflex_box_page.h"
 
+#include <cmath>
+
+#include "dialog/number_text.h"
+#include "pages/speaker/enclosure_formulas.h"
+#include "pages/speaker/reflex_alignment_table.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kSoundMetresPerSecond = 340.29;
+
+// The chart is indexed by Q in hundredths.
+constexpr const char* kQRounding = "%.2f";
+// Fb, F3 and the port length are shown in whole Hz and mm.
+constexpr const char* kWholeRounding = "%.0f";
+
+// A driver with a low Fo / Q and a high Q (a weak motor) suits a closed box better.
+constexpr double kSealedFoOverQ = 80;
+constexpr double kSealedAboveQ = 0.45;
+
+// The three results sit in read-only fields and are pulled like every field, but they are
+// never inputs. A text the page wrote there that does not read back as a number (an infinite
+// tuning "∞", a port length "无意义") keeps the field's value: the user cannot type there, and
+// refusing it would stop every later pull at this field, so each computation would run on the
+// stale inputs bound after it and write the same unreadable result again.
+void DDX_ResultNumber(CDataExchange* pDX, int controlId, double& value) {
+  if (pDX->m_bSaveAndValidate && !pDX->Failed()) {
+    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(controlId);
+    if (control != nullptr && !ParseNumber(control->GetWindowText())) return;
+  }
+  DDX_Text(pDX, controlId, value);
+}
+
+}  // namespace
+
+ReflexDesign FlattestReflexDesign(double roundedQ, double driverFreqHz, double driverVolumeL) {
+  return {
+      std::pow(roundedQ, 2.87) * (15 * driverVolumeL),
+      (0.42 * driverFreqHz) / std::pow(roundedQ, 0.9),
+      (0.26 * driverFreqHz) / std::pow(roundedQ, 1.4),
+  };
+}
+
+double ConeAreaMm2(double radiusMm) { return kPi * radiusMm * radiusMm; }
+
+double PortAreaMm2(double diameterMm) { return (diameterMm / 2) * kPi * (diameterMm / 2); }
+
+bool PortTooNarrow(double portAreaMm2, double coneAreaMm2) {
+  return 10 * portAreaMm2 < coneAreaMm2;
+}
+
+double PortLengthMm(double portAreaMm2, double tuningHz, double volumeL) {
+  return (kSoundMetresPerSecond * kSoundMetresPerSecond * portAreaMm2) /
+             (4 * kPi * kPi * tuningHz * tuningHz * volumeL) -
+         std::sqrt(portAreaMm2) * 0.82;
+}
 
 CReflexBoxPage::CReflexBoxPage() : CCalcPage(res::ReflexBoxTemplate()) {}
+
+void CReflexBoxPage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, IDC_RADIUS, m_radiusMm);
+  DDX_Text(pDX, IDC_ALLOWANCE, m_allowancePercent);
+  DDX_Text(pDX, IDC_BOARD, m_boardMm);
+  DDX_CBIndex(pDX, IDC_PROPORTION, m_proportion);
+  DDX_Text(pDX, IDC_SIDE_PANEL, m_sidePanel);
+  DDX_Check(pDX, IDC_COMPENSATE, m_compensate);
+  DDX_Text(pDX, IDC_TOP_PANEL, m_topPanel);
+  DDX_Text(pDX, IDC_DRIVER_FREQ, m_driverFreqHz);
+  DDX_ResultNumber(pDX, IDC_CUTOFF, m_cutoffHz);
+  DDX_Text(pDX, IDC_MAGNET_THICKNESS, m_magnetThicknessMm);
+  DDX_Text(pDX, IDC_CONE_HEIGHT, m_coneHeightMm);
+  DDX_Text(pDX, IDC_PORT_DIAMETER, m_portDiameterMm);
+  DDX_ResultNumber(pDX, IDC_PORT_LENGTH, m_portLengthMm);
+  DDX_Text(pDX, IDC_MASS, m_massG);
+  DDX_Text(pDX, IDC_FRONT_PANEL, m_frontPanel);
+  DDX_Text(pDX, IDC_DRIVER_Q, m_driverQ);
+  DDX_Text(pDX, IDC_MAGNET_DIAMETER, m_magnetDiameterMm);
+  DDX_Text(pDX, IDC_CONE_DIAMETER, m_coneDiameterMm);
+  DDX_Text(pDX, IDC_DRIVER_VOLUME, m_driverVolumeL);
+  DDX_Text(pDX, IDC_VOLUME, m_volume);
+  DDX_ResultNumber(pDX, IDC_TUNING, m_tuningHz);
+  DDX_Check(pDX, IDC_FLATTEST, m_flattest);
+}
+
+bool CReflexBoxPage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CReflexBoxPage> kMessageMap[] = {
+      {IDC_CALC, Notify::Clicked, &CReflexBoxPage::OnCalc},
+      {IDC_COMPENSATE, Notify::Clicked, &CReflexBoxPage::OnCompensate},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CReflexBoxPage::OnCalc() {
+  UpdateData(TRUE);
+
+  // Mo describes the driver but enters no formula here; it is still asked for.
+  const bool compensate = m_compensate != 0;
+  const bool driverOk = m_driverQ > 0 && m_massG > 0 && m_radiusMm > 0 && m_driverFreqHz > 0 &&
+                        m_driverVolumeL > 0 && m_boardMm >= 0 && m_portDiameterMm > 0;
+  const bool sizesOk = !compensate || (m_magnetDiameterMm >= 0 && m_magnetThicknessMm >= 0 &&
+                                       m_coneDiameterMm >= 0 && m_coneHeightMm >= 0);
+  if (!driverOk || !sizesOk) {
+    MessageBox("输入参数应大于0");
+    return;
+  }
+
+  const double driverLitres =
+      compensate ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm, m_magnetDiameterMm,
+                                      m_magnetThicknessMm)
+                 : 0;
+  const double roundedQ = RoundThroughText(kQRounding, m_driverQ);
+
+  ReflexDesign design{};
+  if (m_flattest != 0) {
+    design = FlattestReflexDesign(roundedQ, m_driverFreqHz, m_driverVolumeL);
+  } else {
+    const ReflexAlignment* row = FindReflexAlignment(roundedQ);
+    if (row == nullptr) {
+      MessageBox("请用另外方法计算");
+      return;
+    }
+    design = {m_driverVolumeL / row->complianceRatio, row->tuningRatio * m_driverFreqHz,
+              row->cutoffRatio * m_driverFreqHz};
+  }
+
+  const double portArea = PortAreaMm2(m_portDiameterMm);
+  if (PortTooNarrow(portArea, ConeAreaMm2(m_radiusMm))) {
+    MessageBox("请加大倒相孔直径");
+    return;
+  }
+  // The port tunes the air volume itself, before the allowance and the driver are added.
+  const double portLength = PortLengthMm(portArea, design.tuningHz, design.volumeL);
+
+  const double boxLitres =
+      CompensatedVolumeLitres(design.volumeL, compensate, m_allowancePercent, driverLitres);
+  m_tuningHz = RoundThroughText(kWholeRounding, design.tuningHz);
+  m_cutoffHz = RoundThroughText(kWholeRounding, design.cutoffHz);
+  m_portLengthMm = RoundThroughText(kWholeRounding, portLength);
+
+  const PanelSizeTexts panels = PanelSizes(boxLitres, BoxProportionAt(m_proportion), m_boardMm);
+  m_volume = FormatNumber(kVolumeFormat, boxLitres);
+  m_frontPanel = panels.front;
+  m_sidePanel = panels.side;
+  m_topPanel = panels.top;
+
+  // The entered Q, not the rounded one, decides the advice.
+  if (m_driverFreqHz / m_driverQ < kSealedFoOverQ && m_driverQ > kSealedAboveQ) {
+    MessageBox("此单元建议使用密闭箱");
+  }
+  UpdateData(FALSE);
+}
+
+void CReflexBoxPage::OnCompensate() {
+  // The check box has already toggled itself; the field follows it without a pull.
+  m_compensate = m_compensate ? 0 : 1;
+  const BOOL state = m_compensate ? TRUE : FALSE;
+  GetDlgItem(IDC_MAGNET_DIAMETER)->EnableWindow(state);
+  GetDlgItem(IDC_MAGNET_THICKNESS)->EnableWindow(state);
+  GetDlgItem(IDC_CONE_DIAMETER)->EnableWindow(state);
+  GetDlgItem(IDC_CONE_HEIGHT)->EnableWindow(state);
+  GetDlgItem(IDC_ALLOWANCE)->EnableWindow(state);
+}
 
 }  // namespace ohm
