@@ -1,11 +1,108 @@
-// Template 161: the three-way crossover page.
+// Template 161: the three-way crossover page. Four rows of frequency and impedance in the input
+// box (woofer, mid-range low, mid-range high, tweeter) with the slope radios at its right edge;
+// the polarity note and the buttons under it; the woofer, tweeter and wider mid-range results
+// in three boxes at the bottom. Only -6 and -12 dB can be chosen.
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+ControlTemplate Frame(const char* caption, int x, int y, int w, int h) {
+  return {.kind = ControlKind::GroupBox, .text = caption, .rect = {x, y, w, h}};
+}
+ControlTemplate Label(const char* text, int x, int y, int w) {
+  return {.kind = ControlKind::Static, .text = text, .rect = {x, y + 2, w, 9}};
+}
+ControlTemplate Number(int id, int x, int y, int w) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, w, 12}};
+}
+ControlTemplate Radio(int id, const char* caption, int y, bool first, bool disabled) {
+  return {.id = id,
+          .kind = ControlKind::RadioButton,
+          .text = caption,
+          .rect = {199, y, 32, 10},
+          .group = first,
+          .disabled = disabled};
+}
+ControlTemplate Button(int id, const char* caption, int x) {
+  return {.id = id, .kind = ControlKind::PushButton, .text = caption, .rect = {x, 70, 40, 13}};
+}
+// One result line: the part's name, its value (a static text, "?" in the template) and unit.
+void Output(std::vector<ControlTemplate>& c, int id, const char* name, const char* unit, int x,
+            int y) {
+  c.push_back(Label(name, x, y, 13));
+  c.push_back({.id = id, .kind = ControlKind::Static, .text = "?", .rect = {x + 13, y + 2, 28, 9}});
+  c.push_back(Label(unit, x + 41, y, 9));
+}
+
+std::vector<ControlTemplate> Controls() {
+  std::vector<ControlTemplate> c = {
+      Frame("输入参数", 3, 2, 233, 66),
+      Label("低音分频点", 8, 12, 50),
+      Number(1357, 58, 12, 34),
+      Label("Hz", 94, 12, 10),
+      Label("分频点阻抗", 107, 12, 50),
+      Number(1358, 157, 12, 26),
+      Label("Ω", 185, 12, 8),
+      Label("中音分频点-低", 8, 25, 50),
+      Number(1385, 58, 25, 34),
+      Label("Hz", 94, 25, 10),
+      Label("分频点阻抗-低", 107, 25, 50),
+      Number(1386, 157, 25, 26),
+      Label("Ω", 185, 25, 8),
+      Label("中音分频点-高", 8, 38, 50),
+      Number(1374, 58, 38, 34),
+      Label("Hz", 94, 38, 10),
+      Label("分频点阻抗-高", 107, 38, 50),
+      Number(1375, 157, 38, 26),
+      Label("Ω", 185, 38, 8),
+      Label("高音分频点", 8, 51, 50),
+      Number(1359, 58, 51, 34),
+      Label("Hz", 94, 51, 10),
+      Label("分频点阻抗", 107, 51, 50),
+      Number(1360, 157, 51, 26),
+      Label("Ω", 185, 51, 8),
+      Frame("", 195, 7, 38, 57),
+      Radio(1370, "-6dB", 14, true, false),
+      Radio(1371, "-12dB", 26, false, false),
+      Radio(1356, "-18dB", 38, false, true),
+      Radio(1372, "-24dB", 50, false, true),
+      {.id = 1387,
+       .kind = ControlKind::Edit,
+       .rect = {8, 71, 100, 10},
+       .readOnly = true,
+       .border = false,
+       .tabStop = false},
+      Button(1361, "计 算", 150),
+      Button(1384, "显示图", 194),
+  };
+  c.push_back(Frame("低音", 3, 85, 56, 62));
+  Output(c, 1364, "C1=", "uF", 7, 95);
+  Output(c, 1365, "C2=", "uF", 7, 108);
+  Output(c, 1362, "L1=", "mH", 7, 121);
+  Output(c, 1363, "L2=", "mH", 7, 134);
+  c.push_back(Frame("高音", 61, 85, 56, 62));
+  Output(c, 11366, "C3=", "uF", 65, 95);
+  Output(c, 1367, "C4=", "uF", 65, 108);
+  Output(c, 1368, "L3=", "mH", 65, 121);
+  Output(c, 1369, "L4=", "mH", 65, 134);
+  c.push_back(Frame("中音", 119, 85, 117, 62));
+  Output(c, 1379, "C5=", "uF", 123, 95);
+  Output(c, 1376, "C6=", "uF", 123, 108);
+  Output(c, 1377, "C7=", "uF", 123, 121);
+  Output(c, 1378, "C8=", "uF", 123, 134);
+  Output(c, 1383, "L5=", "mH", 180, 95);
+  Output(c, 1380, "L6=", "mH", 180, 108);
+  Output(c, 1381, "L7=", "mH", 180, 121);
+  Output(c, 1382, "L8=", "mH", 180, 134);
+  return c;
+}
+
+}  // namespace
 
 const DialogTemplate& Crossover3Template() {
-  static const DialogTemplate t = PageTemplate(161, {});
+  static const DialogTemplate t = PageTemplate(161, Controls(), 239, 150);
   return t;
 }
 

@@ -16,7 +16,10 @@ const DialogTemplate& CrossoverDiagramTemplate() {
                 .caption = true,
                 .systemMenu = true,
                 .topmost = true},
-      .controls = {},
+      .controls =
+          {
+              {.kind = ControlKind::Picture, .rect = {7, 7, 149, 107}, .resource = 164},
+          },
   };
   return t;
 }
