@@ -1,9 +1,89 @@
 #include "pages/speaker/compensation_page.h"
 
+#include <cmath>
+
+#include "dialog/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// The voice coil's impedance is read off the curve where it has risen to 1.4 times the rated
+// value; the Zobel capacitor is sized at that frequency.
+constexpr double kImpedanceRise = 1.4;
+// Results are kept to two decimals: finer values mean nothing for a part from the shelf.
+constexpr const char* kResultRounding = "%.2f";
+
+}  // namespace
+
+double ZobelCapacitance_uF(double f, double z) {
+  return 1000000 / (2 * kPi * f * kImpedanceRise * z);
+}
+
+LPad LPadResistors(double attenuation_dB, double z) {
+  const double k = std::pow(10, attenuation_dB / 20);
+  return LPad{((k - 1) * z) / k, z / (k - 1)};
+}
+
+std::string ZobelFrequencyLabel(double z) {
+  return "阻抗=" + FormatNumber("%.1f", kImpedanceRise * z) + "Ω处的频率";
+}
 
 CCompensationPage::CCompensationPage() : CCalcPage(res::CompensationTemplate()) {}
+
+void CCompensationPage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, IDC_ZOBEL_FREQ_LABEL, m_zobelFreqLabel);
+  DDX_Text(pDX, IDC_ZOBEL_C, m_zobelC);
+  DDX_Text(pDX, IDC_ZOBEL_FREQ, m_zobelFreq);
+  DDX_Text(pDX, IDC_ZOBEL_R, m_zobelR);
+  DDX_Text(pDX, IDC_ZOBEL_IMPEDANCE, m_zobelImpedance);
+  DDX_Text(pDX, IDC_PAD_IMPEDANCE, m_padImpedance);
+  DDX_Text(pDX, IDC_PAD_R1, m_padR1);
+  DDX_Text(pDX, IDC_PAD_R2, m_padR2);
+  DDX_Text(pDX, IDC_PAD_ATTENUATION, m_padAttenuation);
+}
+
+bool CCompensationPage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CCompensationPage> kMessageMap[] = {
+      {IDC_ZOBEL_IMPEDANCE, Notify::KillFocus, &CCompensationPage::OnKillFocusZobelImpedance},
+      {IDC_ZOBEL_CALC, Notify::Clicked, &CCompensationPage::OnZobelCalc},
+      {IDC_PAD_CALC, Notify::Clicked, &CCompensationPage::OnPadCalc},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CCompensationPage::OnKillFocusZobelImpedance() {
+  UpdateData(TRUE);
+  // Without a positive impedance there is nothing to look for: the label keeps its last text.
+  if (m_zobelImpedance > 0) m_zobelFreqLabel = ZobelFrequencyLabel(m_zobelImpedance);
+  UpdateData(FALSE);
+}
+
+void CCompensationPage::OnZobelCalc() {
+  UpdateData(TRUE);
+  if (m_zobelImpedance <= 0 || m_zobelFreq <= 0) {
+    MessageBox("输入参数应大于0");
+    return;
+  }
+  // High up, the capacitor's reactance is small and the branch is R alone across the rising
+  // impedance of the coil: with R equal to the rated impedance the load stays near it.
+  m_zobelR = m_zobelImpedance;
+  m_zobelC = RoundThroughText(kResultRounding, ZobelCapacitance_uF(m_zobelFreq, m_zobelImpedance));
+  UpdateData(FALSE);
+}
+
+void CCompensationPage::OnPadCalc() {
+  UpdateData(TRUE);
+  // 0 dB would need R2 = Z / 0, an open circuit: no pad at all.
+  if (m_padImpedance <= 0 || m_padAttenuation <= 0) {
+    MessageBox("输入参数应大于0");
+    return;
+  }
+  const LPad pad = LPadResistors(m_padAttenuation, m_padImpedance);
+  m_padR1 = RoundThroughText(kResultRounding, pad.r1_ohm);
+  m_padR2 = RoundThroughText(kResultRounding, pad.r2_ohm);
+  UpdateData(FALSE);
+}
 
 }  // namespace ohm
