@@ -1,9 +1,98 @@
 #include "pages/filter/rc_filter_page.h"
 
+#include "dialog/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// pF · Ω and KHz · pF products back to the page's units.
+constexpr double kUnitScale = 1000000000.0;
+
+// The frequency keeps six decimals (a corner of a few Hz still reads in KHz), the parts two.
+constexpr const char* kFrequencyRounding = "%.6f";
+constexpr const char* kPartRounding = "%.2f";
+
+constexpr const char* kNotPositiveMessage = "输入参数应大于0";
+
+}  // namespace
+
+// Each product is taken as 2π first and then the two values in the order named, as a hand
+// calculation would; the order can change the last bit of the result.
+double RcCornerKhz(double ohms, double picofarads) {
+  return 1 / (2 * kPi * ohms * picofarads) * kUnitScale;
+}
+
+double RcResistanceOhms(double kilohertz, double picofarads) {
+  return 1 / (2 * kPi * kilohertz * picofarads) * kUnitScale;
+}
+
+double RcCapacitancePf(double ohms, double kilohertz) {
+  return 1 / (2 * kPi * ohms * kilohertz) * kUnitScale;
+}
 
 CRcFilterPage::CRcFilterPage() : CCalcPage(res::RcFilterTemplate()) {}
+
+void CRcFilterPage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, IDC_CAPACITANCE, m_capacitance);
+  DDX_Text(pDX, IDC_FREQUENCY, m_frequency);
+  DDX_Text(pDX, IDC_RESISTANCE, m_resistance);
+  DDX_Radio(pDX, IDC_MODE_F, m_mode);
+}
+
+bool CRcFilterPage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CRcFilterPage> kMessageMap[] = {
+      {IDC_CALC, Notify::Clicked, &CRcFilterPage::OnCalc},
+      {IDC_MODE_F, Notify::Clicked, &CRcFilterPage::OnModeF},
+      {IDC_MODE_R, Notify::Clicked, &CRcFilterPage::OnModeR},
+      {IDC_MODE_C, Notify::Clicked, &CRcFilterPage::OnModeC},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CRcFilterPage::OnCalc() {
+  UpdateData(TRUE);
+  // Only the two inputs of the mode are checked: the field being computed may hold anything.
+  switch (m_mode) {
+    case kComputeF:
+      if (m_capacitance <= 0 || m_resistance <= 0) {
+        MessageBox(kNotPositiveMessage);
+        return;
+      }
+      m_frequency =
+          RoundThroughText(kFrequencyRounding, RcCornerKhz(m_resistance, m_capacitance));
+      break;
+    case kComputeR:
+      if (m_capacitance <= 0 || m_frequency <= 0) {
+        MessageBox(kNotPositiveMessage);
+        return;
+      }
+      m_resistance =
+          RoundThroughText(kPartRounding, RcResistanceOhms(m_frequency, m_capacitance));
+      break;
+    case kComputeC:
+      if (m_frequency <= 0 || m_resistance <= 0) {
+        MessageBox(kNotPositiveMessage);
+        return;
+      }
+      m_capacitance =
+          RoundThroughText(kPartRounding, RcCapacitancePf(m_resistance, m_frequency));
+      break;
+    default:
+      break;
+  }
+  UpdateData(FALSE);
+}
+
+void CRcFilterPage::EnableInputs(bool capacitance, bool resistance, bool frequency) {
+  GetDlgItem(IDC_CAPACITANCE)->EnableWindow(capacitance ? TRUE : FALSE);
+  GetDlgItem(IDC_RESISTANCE)->EnableWindow(resistance ? TRUE : FALSE);
+  GetDlgItem(IDC_FREQUENCY)->EnableWindow(frequency ? TRUE : FALSE);
+}
+
+void CRcFilterPage::OnModeF() { EnableInputs(true, true, false); }
+void CRcFilterPage::OnModeR() { EnableInputs(true, false, true); }
+void CRcFilterPage::OnModeC() { EnableInputs(false, true, true); }
 
 }  // namespace ohm

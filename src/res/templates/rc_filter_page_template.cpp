@@ -1,11 +1,58 @@
-// Template 158: the passive RC filter page.
+// Template 158: the passive RC filter. The three values in the group box on the left with their
+// units beside them, the mode radios in a small box under it next to the compute button, the
+// two circuits on the right and the note under everything.
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+ControlTemplate Label(const char* text, int y) {
+  return {.kind = ControlKind::Static, .text = text, .rect = {16, y + 2, 14, 9}};
+}
+ControlTemplate Number(int id, int y, bool disabled = false) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {32, y, 58, 12}, .disabled = disabled};
+}
+ControlTemplate Unit(const char* text, int y) {
+  return {.kind = ControlKind::Static, .text = text, .rect = {93, y + 2, 20, 9}};
+}
+ControlTemplate Mode(int id, const char* caption, int x, bool first = false) {
+  return {.id = id,
+          .kind = ControlKind::RadioButton,
+          .text = caption,
+          .rect = {x, 87, 26, 10},
+          .group = first};
+}
+
+}  // namespace
 
 const DialogTemplate& RcFilterTemplate() {
-  static const DialogTemplate t = PageTemplate(158, {});
+  static const DialogTemplate t = PageTemplate(
+      158,
+      {
+          {.kind = ControlKind::GroupBox, .text = "RC无源滤波", .rect = {7, 7, 112, 64}},
+          Label("C=", 20),
+          Number(1321, 20),
+          Unit("pF", 20),
+          Label("R=", 36),
+          Number(1322, 36),
+          Unit("Ω", 36),
+          Label("F=", 52),
+          Number(1323, 52, true),
+          Unit("KHz", 52),
+          {.kind = ControlKind::GroupBox, .rect = {7, 76, 86, 26}},
+          Mode(1326, "算F", 12, true),
+          Mode(1327, "算R", 39),
+          Mode(1328, "算C", 66),
+          {.id = 1324, .kind = ControlKind::PushButton, .text = "计 算", .rect = {97, 84, 30, 14}},
+          {.id = 1325,
+           .kind = ControlKind::Picture,
+           .rect = {126, 7, 108, 95},
+           .resource = 160},
+          {.kind = ControlKind::Static,
+           .text = "注:无源RC滤波高低通算法一样,电路形式不同而已.",
+           .rect = {7, 110, 226, 10}},
+      });
   return t;
 }
 
