@@ -1,11 +1,84 @@
-// Template 149: the second-order active filter page.
+// Template 149: the second-order active filter. The type and response radios and the five
+// values on the left; on the right the schematic (low-pass and high-pass on the same spot), the
+// reverse check box, the Q label and the compute button (one per type, also on the same spot);
+// the note across the bottom.
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+ControlTemplate Frame(int y) {
+  return {.kind = ControlKind::GroupBox, .rect = {7, y, 110, 20}};
+}
+ControlTemplate Radio(int id, const char* caption, int x, int y, bool first = false) {
+  return {.id = id,
+          .kind = ControlKind::RadioButton,
+          .text = caption,
+          .rect = {x, y + 7, 48, 10},
+          .group = first};
+}
+ControlTemplate Label(const char* text, int y) {
+  return {.kind = ControlKind::Static, .text = text, .rect = {8, y + 2, 30, 9}};
+}
+ControlTemplate Number(int id, int y, bool disabled = false) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {39, y, 56, 12}, .disabled = disabled};
+}
+ControlTemplate Unit(const char* text, int y) {
+  return {.kind = ControlKind::Static, .text = text, .rect = {98, y + 2, 19, 9}};
+}
+ControlTemplate Calc(int id, bool hidden) {
+  return {.id = id,
+          .kind = ControlKind::PushButton,
+          .text = "计 算",
+          .rect = {192, 100, 40, 14},
+          .hidden = hidden};
+}
+ControlTemplate Schematic(int id, int bitmap, bool hidden) {
+  return {.id = id,
+          .kind = ControlKind::Picture,
+          .rect = {122, 4, 112, 90},
+          .hidden = hidden,
+          .resource = bitmap};
+}
+
+}  // namespace
 
 const DialogTemplate& ActiveFilterTemplate() {
-  static const DialogTemplate t = PageTemplate(149, {});
+  static const DialogTemplate t = PageTemplate(
+      149,
+      {
+          Frame(4),
+          Radio(1155, "低通滤波", 13, 4, true),
+          Radio(1156, "高通滤波", 64, 4),
+          Frame(26),
+          Radio(1152, "巴特沃斯", 13, 26, true),
+          Radio(1153, "贝塞尔", 64, 26),
+          Label("C1=", 50),
+          Number(1145, 50, true),
+          Unit("pF", 50),
+          Label("C2=", 64),
+          Number(1146, 64, true),
+          Unit("pF", 64),
+          Label("R1=", 78),
+          Number(1160, 78),
+          Unit("Ω", 78),
+          Label("R2=", 92),
+          Number(1148, 92),
+          Unit("Ω", 92),
+          Label("F(-3dB)", 106),
+          Number(1150, 106),
+          Unit("KHz", 106),
+          {.id = 1154, .kind = ControlKind::CheckBox, .text = "反算F", .rect = {124, 99, 40, 10}},
+          Calc(1151, false),
+          Calc(1159, true),
+          {.id = 1187, .kind = ControlKind::Static, .rect = {124, 112, 64, 9}},
+          Schematic(1001, 130, false),
+          Schematic(1144, 151, true),
+          {.kind = ControlKind::Static,
+           .text = "1uF=1000nF=1000000pF(可用科学计数法输入,如:1000=1e+3)",
+           .rect = {7, 130, 226, 10}},
+      });
   return t;
 }
 
