@@ -1,0 +1,55 @@
+#include "pages/filter/diff_lpf_formulas.h"
+
+#include <cmath>
+
+namespace ohm {
+
+const double kHalfSqrt2 = std::sqrt(2.0) / 2.0;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kPicofarad = 1e-12;  // F per pF
+
+}  // namespace
+
+PolePair DiffLpfPoles(bool bessel) {
+  if (bessel) return {1.103, 0.6368};
+  return {kHalfSqrt2, kHalfSqrt2};
+}
+
+DiffLpfShape DiffLpfShapeOf(PolePair poles) {
+  const double w = std::sqrt(poles.a * poles.a + poles.b * poles.b);
+  return {w, poles.a / w};
+}
+
+double DiffLpfDiscriminant(double alpha, double gain, double ratio) {
+  return alpha * alpha - (1 + gain) * ratio;
+}
+
+DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double kilohertz, double c5Pf,
+                               double c2Pf, double discriminant) {
+  const double twoPi = 2 * kPi;
+  const double v = twoPi * kilohertz * 1000;  // rad/s
+  const double omega = shape.w * v;
+  const double root = std::sqrt(discriminant) + shape.alpha;
+  const double r3 = 1 / (root * (omega * c2Pf * kPicofarad));
+  const double r4 = root / (omega * c5Pf * kPicofarad);
+  return {r4 / gain, r3, r4};
+}
+
+double DiffLpfCornerKhz(DiffLpfShape shape, double r4Ohms, double c5Pf, double discriminant) {
+  const double twoPi = 2 * kPi;
+  const double t = std::sqrt(discriminant) + shape.alpha;
+  const double u = twoPi * r4Ohms * c5Pf * kPicofarad;  // s
+  return t / (shape.w * u) / 1000;
+}
+
+DiffLpfShownResistance DiffLpfShowResistance(double ohms) {
+  if (ohms > 1000) return {ohms / 1000, 1};
+  return {ohms, 0};
+}
+
+double DiffLpfOhmsPerUnit(int unitIndex) { return unitIndex == 1 ? 1000.0 : 1.0; }
+
+}  // namespace ohm
