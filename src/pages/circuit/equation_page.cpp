@@ -1,9 +1,147 @@
 #include "pages/circuit/equation_page.h"
 
+#include <cmath>
+
+#include "dialog/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+// Roots and solutions are shown to six decimals: enough for any hand calculation, and the
+// binary noise of the square root (1.4142135623730951) stays out of the field.
+constexpr const char* kResultRounding = "%.6f";
+
+// The page's words for a solver's refusal; the two solvers word a missing unknown differently.
+const char* MessageFor(SolveError error, const char* noUnknown) {
+  switch (error) {
+    case SolveError::NoUnknown:
+      return noUnknown;
+    case SolveError::NoRealRoot:
+      return "方程无解";
+    case SolveError::NotUnique:
+      return "方程组无唯一解";
+    case SolveError::None:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QuadraticRoots SolveQuadratic(double a, double b, double c) {
+  QuadraticRoots roots;
+  if (a == 0 && b == 0) {
+    roots.error = SolveError::NoUnknown;
+    return roots;
+  }
+  if (a == 0) {
+    // b·X + c = 0: one root, shown in both fields.
+    roots.x1 = (-1 * c) / b;
+    roots.x2 = roots.x1;
+    return roots;
+  }
+  if (b == 0) {
+    // a·X² = −c: the roots are ±√t, real only for t ≥ 0.
+    const double t = (-1 * c) / a;
+    if (t < 0) {
+      roots.error = SolveError::NoRealRoot;
+      return roots;
+    }
+    roots.x1 = std::sqrt(t);
+    roots.x2 = -1 * roots.x1;
+    return roots;
+  }
+  const double discriminant = b * b - (4 * a) * c;
+  if (discriminant < 0) {
+    roots.error = SolveError::NoRealRoot;
+    return roots;
+  }
+  const double root = std::sqrt(discriminant);
+  roots.x1 = (root + (-1 * b)) / (2 * a);
+  roots.x2 = ((-1 * b) - root) / (2 * a);
+  return roots;
+}
+
+LinearSolution SolveLinear2(double a1, double b1, double c1, double a2, double b2, double c2) {
+  LinearSolution solution;
+  if ((a1 == 0 && a2 == 0) || (b1 == 0 && b2 == 0)) {
+    solution.error = SolveError::NoUnknown;
+    return solution;
+  }
+  if (a1 != 0) {
+    // The determinant a1·b2 − a2·b1 is 0 exactly when the two lines are parallel or the same:
+    // then there is no single crossing point to report.
+    const double determinant = a1 * b2 - a2 * b1;
+    if (determinant == 0) {
+      solution.error = SolveError::NotUnique;
+      return solution;
+    }
+    solution.y = (a2 * c1 - a1 * c2) / determinant;
+    solution.x = (solution.y * b1 + c1) / (-1 * a1);
+    return solution;
+  }
+  // a1 = 0, so a2 ≠ 0: X comes from the second equation.
+  const double determinant = a2 * b1 - a1 * b2;
+  if (determinant == 0) {
+    solution.error = SolveError::NotUnique;
+    return solution;
+  }
+  solution.y = (a1 * c2 - a2 * c1) / determinant;
+  solution.x = (solution.y * b2 + c2) / (-1 * a2);
+  return solution;
+}
 
 CEquationPage::CEquationPage() : CCalcPage(res::EquationTemplate()) {}
+
+void CEquationPage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Text(pDX, IDC_QUAD_X1, m_x1);
+  DDX_Text(pDX, IDC_QUAD_X2, m_x2);
+  DDX_Text(pDX, IDC_QUAD_A, m_a);
+  DDX_Text(pDX, IDC_QUAD_B, m_b);
+  DDX_Text(pDX, IDC_QUAD_C, m_c);
+  DDX_Text(pDX, IDC_LIN_Y, m_y);
+  DDX_Text(pDX, IDC_LIN_X, m_x);
+  // The linear system term by term: both X coefficients, both Y coefficients, both constants.
+  DDX_Text(pDX, IDC_LIN_A1, m_a1);
+  DDX_Text(pDX, IDC_LIN_A2, m_a2);
+  DDX_Text(pDX, IDC_LIN_B1, m_b1);
+  DDX_Text(pDX, IDC_LIN_B2, m_b2);
+  DDX_Text(pDX, IDC_LIN_C1, m_c1);
+  DDX_Text(pDX, IDC_LIN_C2, m_c2);
+}
+
+bool CEquationPage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CEquationPage> kMessageMap[] = {
+      {IDC_QUAD_CALC, Notify::Clicked, &CEquationPage::OnQuadraticCalc},
+      {IDC_LIN_CALC, Notify::Clicked, &CEquationPage::OnLinearCalc},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CEquationPage::OnQuadraticCalc() {
+  UpdateData(TRUE);
+  const QuadraticRoots roots = SolveQuadratic(m_a, m_b, m_c);
+  if (const char* message = MessageFor(roots.error, "X系数不能全为0")) {
+    MessageBox(message);
+    return;
+  }
+  m_x1 = RoundThroughText(kResultRounding, roots.x1);
+  m_x2 = RoundThroughText(kResultRounding, roots.x2);
+  UpdateData(FALSE);
+}
+
+void CEquationPage::OnLinearCalc() {
+  UpdateData(TRUE);
+  const LinearSolution solution = SolveLinear2(m_a1, m_b1, m_c1, m_a2, m_b2, m_c2);
+  if (const char* message = MessageFor(solution.error, "X或Y系数不能全为0")) {
+    MessageBox(message);
+    return;
+  }
+  // X was found from the unrounded Y; each is rounded only for the display.
+  m_y = RoundThroughText(kResultRounding, solution.y);
+  m_x = RoundThroughText(kResultRounding, solution.x);
+  UpdateData(FALSE);
+}
 
 }  // namespace ohm

@@ -1,14 +1,85 @@
-// CEquationPage: the page on template 142.
+// CEquationPage: two small solvers. The upper one finds the real roots of a·X² + b·X + c = 0,
+// the lower one the solution of the linear system a1·X + b1·Y + c1 = 0, a2·X + b2·Y + c2 = 0.
+// Every result is shown rounded to six decimals.
 #pragma once
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+// Why a solver found no answer; each reason has its own message on the page.
+enum class SolveError {
+  None,
+  NoUnknown,   // every coefficient of an unknown is 0: nothing to solve for
+  NoRealRoot,  // the quadratic has only complex roots
+  NotUnique,   // the two linear equations are parallel or the same line
+};
+
+struct QuadraticRoots {
+  SolveError error = SolveError::None;
+  double x1 = 0;
+  double x2 = 0;
+};
+
+// Real roots of a·X² + b·X + c = 0, unrounded. With a = 0 the single root of the linear
+// equation is given twice. With b = 0 the roots are ±√(−c/a), the non-negative one first;
+// otherwise X1 = (√D − b) / 2a and X2 = (−b − √D) / 2a with D = b² − 4ac.
+QuadraticRoots SolveQuadratic(double a, double b, double c);
+
+struct LinearSolution {
+  SolveError error = SolveError::None;
+  double x = 0;
+  double y = 0;
+};
+
+// The solution of a1·X + b1·Y + c1 = 0, a2·X + b2·Y + c2 = 0, unrounded. Y comes from
+// eliminating X (Cramer's rule), then X from whichever equation has a non-zero X coefficient.
+LinearSolution SolveLinear2(double a1, double b1, double c1, double a2, double b2, double c2);
+
 class CEquationPage : public CCalcPage {
  public:
   static constexpr int IDD = 142;
+
+  // Controls: the quadratic.
+  static constexpr int IDC_QUAD_A = 1105;
+  static constexpr int IDC_QUAD_B = 1106;
+  static constexpr int IDC_QUAD_C = 1107;
+  static constexpr int IDC_QUAD_CALC = 1110;
+  static constexpr int IDC_QUAD_X1 = 1109;
+  static constexpr int IDC_QUAD_X2 = 1108;
+  // The linear system.
+  static constexpr int IDC_LIN_A1 = 1111;
+  static constexpr int IDC_LIN_B1 = 1112;
+  static constexpr int IDC_LIN_C1 = 1113;
+  static constexpr int IDC_LIN_A2 = 1117;
+  static constexpr int IDC_LIN_B2 = 1118;
+  static constexpr int IDC_LIN_C2 = 1119;
+  static constexpr int IDC_LIN_CALC = 1116;
+  static constexpr int IDC_LIN_X = 1115;
+  static constexpr int IDC_LIN_Y = 1114;
+
   CEquationPage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnQuadraticCalc();
+  void OnLinearCalc();
+
+ private:
+  double m_x1 = 0;
+  double m_x2 = 0;
+  double m_a = 0;
+  double m_b = 0;
+  double m_c = 0;
+  double m_y = 0;
+  double m_x = 0;
+  double m_a1 = 0;
+  double m_a2 = 0;
+  double m_b1 = 0;
+  double m_b2 = 0;
+  double m_c1 = 0;
+  double m_c2 = 0;
 };
 
 }  // namespace ohm

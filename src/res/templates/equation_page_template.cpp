@@ -1,11 +1,89 @@
-// Template 142: the equation solver page.
+// Template 142: the equation solver. Two group boxes; in each the coefficient fields stand in
+// the equation as it reads (a X² + b X + c = 0), the results to the right, the compute button
+// under the equation.
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+// Small texts between the fields ("X", "+", "=", "0"), centred in their few units.
+ControlTemplate Sign(const char* text, int x, int y) {
+  return {.kind = ControlKind::Static,
+          .text = text,
+          .rect = {x, y + 2, 6, 9},
+          .align = TextAlign::Center};
+}
+ControlTemplate Coefficient(int id, int x, int y) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, 32, 12}};
+}
+ControlTemplate ResultLabel(const char* text, int y) {
+  return {.kind = ControlKind::Static,
+          .text = text,
+          .rect = {157, y + 2, 14, 9},
+          .align = TextAlign::Right};
+}
+ControlTemplate Result(int id, int y) {
+  return {.id = id, .kind = ControlKind::Edit, .rect = {172, y, 55, 12}, .readOnly = true};
+}
+ControlTemplate Button(int id, int y) {
+  return {.id = id, .kind = ControlKind::PushButton, .text = "计 算", .rect = {117, y, 32, 13}};
+}
+ControlTemplate Frame(const char* caption, int y, int h) {
+  return {.kind = ControlKind::GroupBox, .text = caption, .rect = {7, y, 226, h}};
+}
+
+// One row "field X + field Y + field = 0" of the linear system.
+void LinearRow(std::vector<ControlTemplate>& controls, int a, int b, int c, int y) {
+  controls.push_back(Coefficient(a, 12, y));
+  controls.push_back(Sign("X", 45, y));
+  controls.push_back(Sign("+", 54, y));
+  controls.push_back(Coefficient(b, 63, y));
+  controls.push_back(Sign("Y", 96, y));
+  controls.push_back(Sign("+", 102, y));
+  controls.push_back(Coefficient(c, 108, y));
+  controls.push_back(Sign("=", 141, y));
+  controls.push_back(Sign("0", 147, y));
+}
+
+std::vector<ControlTemplate> Controls() {
+  constexpr int kQuadRow = 20;
+  std::vector<ControlTemplate> c = {
+      Frame("一元二次方程", 6, 52),
+      Coefficient(1105, 12, kQuadRow),
+      Sign("X", 45, kQuadRow),
+      // The exponent of X², raised above the line.
+      {.kind = ControlKind::Static, .text = "2", .rect = {51, kQuadRow - 2, 5, 9}},
+      Sign("+", 56, kQuadRow),
+      Coefficient(1106, 63, kQuadRow),
+      Sign("X", 96, kQuadRow),
+      Sign("+", 102, kQuadRow),
+      Coefficient(1107, 108, kQuadRow),
+      Sign("=", 141, kQuadRow),
+      Sign("0", 147, kQuadRow),
+      Button(1110, 38),
+      ResultLabel("X1=", kQuadRow),
+      Result(1109, kQuadRow),
+      ResultLabel("X2=", 38),
+      Result(1108, 38),
+      Frame("二元一次方程", 66, 76),
+  };
+  constexpr int kFirstRow = 82;
+  constexpr int kSecondRow = 100;
+  LinearRow(c, 1111, 1112, 1113, kFirstRow);
+  LinearRow(c, 1117, 1118, 1119, kSecondRow);
+  c.push_back(Button(1116, 121));
+  c.push_back(ResultLabel("X=", kFirstRow));
+  c.push_back(Result(1115, kFirstRow));
+  c.push_back(ResultLabel("Y=", kSecondRow));
+  c.push_back(Result(1114, kSecondRow));
+  return c;
+}
+
+}  // namespace
 
 const DialogTemplate& EquationTemplate() {
-  static const DialogTemplate t = PageTemplate(142, {});
+  static const DialogTemplate t = PageTemplate(142, Controls());
   return t;
 }
 
