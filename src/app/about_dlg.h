@@ -1,4 +1,5 @@
-// CAboutDlg: the About box, opened from the main window's menu; a new one each time.
+// CAboutDlg: the About box, opened from the main window's menu; a new one each time. It has no
+// handlers and no key filter of its own: the dialog layer ends a modal box on Esc and Enter.
 #pragma once
 
 #include "dialog/dialog.h"

@@ -1,5 +1,9 @@
-// CHelpPage: the page on template 145.
+// CHelpPage: the user guide of every page in one read-only rich-text box. The text is written
+// into the box once, by the push that initialises the page; the user scrolls, selects and
+// copies it but cannot change it.
 #pragma once
+
+#include <string>
 
 #include "pages/calc_page.h"
 
@@ -8,7 +12,14 @@ namespace ohm {
 class CHelpPage : public CCalcPage {
  public:
   static constexpr int IDD = 145;
+  static constexpr int IDC_HELP_TEXT = 1118;
+
   CHelpPage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+
+ private:
+  std::string m_helpText;
 };
 
 }  // namespace ohm

@@ -1,5 +1,10 @@
-// Template 100: the About box.
+// Template 100: the About box. The icon on the left, the name and release beside it, and the
+// rights line with the full version under them; no button (Esc, Enter or the close box end it).
+#include <string>
+
+#include "res/strings.h"
 #include "res/templates.h"
+#include "res/version.h"
 
 namespace ohm::res {
 
@@ -12,7 +17,17 @@ const DialogTemplate& AboutTemplate() {
       .width = 136,
       .height = 44,
       .style = {.kind = WindowKind::Popup, .visible = true, .caption = true, .systemMenu = true},
-      .controls = {},
+      .controls =
+          {
+              {.kind = ControlKind::Picture,
+               .rect = {11, 12, 20, 20},
+               .resource = IDR_MAINFRAME,
+               .picture = PictureKind::Icon},
+              {.kind = ControlKind::Static,
+               .text = std::string(kVersion) + " © 2026 Ohmbox",
+               .rect = {40, 25, 85, 8}},
+              {.kind = ControlKind::Static, .text = kProductLine, .rect = {40, 12, 68, 8}},
+          },
   };
   return t;
 }
