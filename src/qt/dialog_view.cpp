@@ -83,6 +83,12 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* root) : m_dialog(dialog), m
   m_root->setFont(TemplateFont(dialog.Template().fontFace, dialog.Template().fontPoints));
   m_root->installEventFilter(this);
   for (ControlState& control : m_dialog.Controls()) BuildControl(control);
+  // Stacking as dialog managers do it: the first control in the tab order on top, and group
+  // boxes beneath everything, since a frame only surrounds the controls it groups.
+  for (auto it = m_stacking.rbegin(); it != m_stacking.rend(); ++it) {
+    if (qobject_cast<QGroupBox*>(*it) == nullptr) (*it)->raise();
+  }
+  m_stacking.clear();
   m_dialog.SetView(this);
 
   for (CDialog* child : m_dialog.Children()) {
@@ -253,6 +259,10 @@ void QtDialogView::BuildControl(ControlState& control) {
 
   widget->setProperty(kControlProperty, id);
   widget->setGeometry(ToQt(m_dialog.MapDialogRect(tpl.rect)));
+  // Labels and pictures that report nothing let clicks through to what lies under them.
+  if ((tpl.kind == ControlKind::Static || tpl.kind == ControlKind::Picture) && !tpl.notify) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   widget->installEventFilter(this);
   if (!CanTakeFocus(tpl)) {
     widget->setFocusPolicy(Qt::NoFocus);
@@ -270,6 +280,7 @@ void QtDialogView::BuildControl(ControlState& control) {
     widget->setPalette(palette);
   }
   if (id != IDC_STATIC) m_widgets[id] = widget;
+  m_stacking.push_back(widget);
   Sync(control, widget, ~0u);
 }
 

@@ -50,6 +50,7 @@ class QtDialogView : public QObject, public DialogView {
   CDialog& m_dialog;
   QWidget* m_root;
   std::map<int, QWidget*> m_widgets;
+  std::vector<QWidget*> m_stacking;  // every control's widget, in tab order, while building
   std::vector<std::unique_ptr<QWidget>> m_childRoots;
   std::vector<std::unique_ptr<QtDialogView>> m_children;
   bool m_syncing = false;

@@ -44,9 +44,9 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | h
 click() { xdotool mousemove --window "$window" ${centre[$1]} click 1; sleep 0.3; }
 click 1345
 click 1007
-xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "100"
+xdotool key ctrl+a; xdotool type "100"
 click 1008
-xdotool key --window "$window" ctrl+a; xdotool type --window "$window" "50"
+xdotool key ctrl+a; xdotool type "50"
 click 1009
 sleep 0.5
 import -window root "$artifacts/smoke-resistor-page.png"
@@ -54,7 +54,7 @@ kill -0 "$app" || { echo "ohmbox died"; exit 1; }
 
 # Read the chain line back the way a user would: select it and copy it.
 click 1021
-xdotool key --window "$window" ctrl+a ctrl+c
+xdotool key ctrl+a ctrl+c
 sleep 0.3
 chain=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
 echo "chain text: $chain"

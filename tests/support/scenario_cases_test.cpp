@@ -22,6 +22,9 @@ struct Case {
   nlohmann::json scenario;
 };
 
+// How a case is named in test listings and failures.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.file << ".jsonl:" << c.line << " " << c.name; }
+
 std::vector<Case> LoadCases() {
   std::vector<Case> cases;
   std::vector<std::filesystem::path> files;
