@@ -54,6 +54,11 @@ void HeadlessHost::PostMessage(CDialog& target, unsigned message, std::uintptr_t
   m_posted.push_back(Posted{&target, message, wParam, lParam});
 }
 
+void HeadlessHost::DiscardPosted(CDialog& target) {
+  std::lock_guard lock(m_mutex);
+  std::erase_if(m_posted, [&](const Posted& posted) { return posted.target == &target; });
+}
+
 int HeadlessHost::DeliverPosted() {
   int delivered = 0;
   for (;;) {

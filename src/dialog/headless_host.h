@@ -41,6 +41,7 @@ class HeadlessHost : public Host {
   void EndModal(CDialog& dialog, int result) override;
   void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
+  void DiscardPosted(CDialog& target) override;
 
   // Delivers the posted messages queued so far, in order, including those that handlers post
   // while this runs. Returns how many were delivered.

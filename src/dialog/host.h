@@ -49,6 +49,9 @@ class Host {
   // (CDialog::SendMessage). Safe to call from any thread.
   virtual void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
                            std::intptr_t lParam) = 0;
+  // Drops the messages still queued for a dialog that is going away, so that none is
+  // delivered to it afterwards. A dialog that devices post to calls it as it is destroyed.
+  virtual void DiscardPosted(CDialog& target) { (void)target; }
 };
 
 // The installed host; GetHost throws when there is none, TryGetHost returns null.

@@ -1,9 +1,13 @@
 #include "drive/scenario_engine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/main_dlg.h"
+#include "audio/memory_backend.h"
 #include "dialog/headless_host.h"
 
 namespace ohm::drive {
@@ -140,9 +144,36 @@ class Scenario {
     out["controls"] = controls;
     if (!m_host.modalTemplates.empty()) out["modal"] = m_host.modalTemplates;
     if (!m_refused.empty()) out["refused"] = m_refused;
+    if (m_pageId == CTonePage::IDD) AddAudio(out);
     return out;
   }
 
+  // What the test-tone page asked of the sound device: the format of its last opening and the
+  // first bytes of every buffer it wrote.
+  void AddAudio(json& out) const {
+    const std::vector<WAVEFORMATEX> openings = m_audio.Openings();
+    if (openings.empty()) return;
+    const WAVEFORMATEX& f = openings.back();
+    json buffers = json::array();
+    for (const std::vector<std::uint8_t>& buffer : m_audio.Written()) {
+      buffers.push_back(std::vector<std::uint8_t>(
+          buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(
+                                               std::min<std::size_t>(buffer.size(), 16))));
+    }
+    out["audio"] = json{{"format",
+                         {{"tag", f.wFormatTag},
+                          {"channels", f.nChannels},
+                          {"rate", f.nSamplesPerSec},
+                          {"bits", f.wBitsPerSample},
+                          {"block_align", f.nBlockAlign},
+                          {"avg_bytes_per_sec", f.nAvgBytesPerSec},
+                          {"extra", f.cbSize}}},
+                        {"buffers", buffers}};
+  }
+
+  // The sound device records what it is given and plays nothing by itself: buffers come
+  // back only when the page resets it.
+  audio::MemoryBackend m_audio;
   HeadlessHost m_host;  // installed before the windows exist, removed after they are gone
   CMainDlg m_main;
   CDialog* m_dialog = nullptr;
