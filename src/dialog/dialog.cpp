@@ -159,7 +159,15 @@ void CDialog::ShowWindow(int showCommand) {
   const bool visible = showCommand != SW_HIDE;
   if (m_visible == visible) return;
   m_visible = visible;
-  if (m_view != nullptr) m_view->WindowChanged();
+  NotifyWindowChanged();
+}
+
+void CDialog::NotifyWindowChanged() {
+  if (m_view != nullptr) {
+    m_view->WindowChanged();
+  } else if (m_parent != nullptr && m_parent->m_view != nullptr) {
+    m_parent->m_view->ChildWindowChanged(*this);
+  }
 }
 
 bool CDialog::IsShownOnScreen() const {
@@ -172,7 +180,7 @@ bool CDialog::IsShownOnScreen() const {
 void CDialog::MoveWindow(const PixelRect& rect, BOOL) {
   if (m_rect == rect) return;
   m_rect = rect;
-  if (m_view != nullptr) m_view->WindowChanged();
+  NotifyWindowChanged();
 }
 
 void CDialog::SetWindowText(std::string_view caption) {

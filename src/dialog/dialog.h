@@ -30,6 +30,9 @@ class DialogView {
   virtual ~DialogView() = default;
   virtual void ControlChanged(int controlId, unsigned changes) = 0;
   virtual void WindowChanged() = 0;  // shown, hidden, moved or retitled
+  // A child dialog that has no view of its own yet was shown, hidden or moved (a view may
+  // build a child's widgets only when it is first shown).
+  virtual void ChildWindowChanged(CDialog&) {}
 };
 
 struct MenuItem {
@@ -152,6 +155,7 @@ class CDialog {
 
  private:
   bool UserCanReach(const ControlState* control) const;
+  void NotifyWindowChanged();
   bool DefaultKeyHandling(int controlId, Key key);
   void MoveFocusInTabOrder(int fromId, bool forward);
   void AppendTabOrder(std::vector<std::pair<CDialog*, const ControlState*>>& order);

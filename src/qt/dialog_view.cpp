@@ -91,14 +91,26 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* root) : m_dialog(dialog), m
   m_stacking.clear();
   m_dialog.SetView(this);
 
+  // A page's widgets are built when it is first shown: the model of every page exists from
+  // the start, and the window opens without drawing twenty pages nobody has looked at yet.
   for (CDialog* child : m_dialog.Children()) {
-    QWidget* holder = WidgetFor(child->GetParentControlId());
-    auto childRoot = std::make_unique<QWidget>(holder != nullptr ? holder : m_root);
-    m_children.push_back(std::make_unique<QtDialogView>(*child, childRoot.get()));
-    m_childRoots.push_back(std::move(childRoot));
-    m_children.back()->WindowChanged();
+    if (child->IsWindowVisible()) BuildChild(*child);
   }
   if (m_dialog.GetParent() == nullptr) WindowChanged();
+}
+
+QtDialogView& QtDialogView::BuildChild(CDialog& child) {
+  QWidget* holder = WidgetFor(child.GetParentControlId());
+  auto childRoot = std::make_unique<QWidget>(holder != nullptr ? holder : m_root);
+  childRoot->hide();
+  m_children.push_back(std::make_unique<QtDialogView>(child, childRoot.get()));
+  m_childRoots.push_back(std::move(childRoot));
+  m_children.back()->WindowChanged();
+  return *m_children.back();
+}
+
+void QtDialogView::ChildWindowChanged(CDialog& child) {
+  if (ChildView(child) == nullptr && child.IsWindowVisible()) BuildChild(child);
 }
 
 QtDialogView::~QtDialogView() {

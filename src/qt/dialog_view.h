@@ -26,10 +26,12 @@ class QtDialogView : public QObject, public DialogView {
   CDialog& Dialog() const { return m_dialog; }
   QWidget* Root() const { return m_root; }
   QWidget* WidgetFor(int controlId) const;
+  // The view of a child dialog; null while the child has never been shown.
   QtDialogView* ChildView(const CDialog& child) const;
 
   void ControlChanged(int controlId, unsigned changes) override;
   void WindowChanged() override;
+  void ChildWindowChanged(CDialog& child) override;
 
   // Moves the keyboard focus to the widget of a control (the model decided it).
   void FocusControl(int controlId);
@@ -43,6 +45,7 @@ class QtDialogView : public QObject, public DialogView {
 
  private:
   void BuildControl(ControlState& control);
+  QtDialogView& BuildChild(CDialog& child);
   void Sync(const ControlState& control, QWidget* widget, unsigned changes);
   void ShowSystemMenu(const QPoint& globalPosition);
   int ControlIdOf(QObject* object) const;
