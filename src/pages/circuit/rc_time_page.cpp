@@ -1,9 +1,173 @@
 #include "pages/circuit/rc_time_page.h"
 
+#include <cmath>
+#include <iterator>
+
+#include "dialog/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+constexpr double kFaradFactors[] = {1e-6, 1e-9, 1e-12};
+constexpr double kOhmFactors[] = {1.0, 1000.0, 1000000.0};
+constexpr double kSecondFactors[] = {1.0, 0.001, 0.000001};
+
+// Euler's number, raised with pow as the exponential of the RC law.
+constexpr double kE = 2.718281828459045;
+
+// Voltages and times are shown to six decimals (a microvolt, a microsecond in "s").
+constexpr const char* kResultRounding = "%.6f";
+
+template <std::size_t N>
+double FactorAt(const double (&factors)[N], int index) {
+  if (index < 0 || index >= static_cast<int>(N)) return factors[0];
+  return factors[index];
+}
+
+}  // namespace
+
+double FaradsPerUnit(int index) { return FactorAt(kFaradFactors, index); }
+double OhmsPerUnit(int index) { return FactorAt(kOhmFactors, index); }
+double SecondsPerUnit(int index) { return FactorAt(kSecondFactors, index); }
+
+double ChargeVolts(double u, double uco, double ohms, double farads, double seconds) {
+  return (1 - std::pow(kE, (-1 * seconds) / (ohms * farads))) * (u - uco) + uco;
+}
+
+double ChargeSeconds(double u, double uco, double uc, double ohms, double farads) {
+  return std::log((u - uc) / (u - uco)) * (-1 * ohms * farads);
+}
+
+double DischargeVolts(double uco, double ohms, double farads, double seconds) {
+  return std::pow(kE, (-1 * seconds) / (ohms * farads)) * uco;
+}
+
+double DischargeSeconds(double uco, double uc, double ohms, double farads) {
+  return std::log(uc / uco) * (-1 * ohms * farads);
+}
+
+ShownTime ChooseTimeUnit(double seconds) {
+  if (seconds < 1 && seconds * 1000 >= 1) return {1, seconds * 1000};
+  if (seconds * 1000 < 1 && seconds * 1000000 >= 1) return {2, seconds * 1000000};
+  return {0, seconds};
+}
 
 CRcTimePage::CRcTimePage() : CCalcPage(res::RcTimeTemplate()) {}
+
+void CRcTimePage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_DISCHARGE_T, m_dischargeTEdit);
+  DDX_Control(pDX, IDC_DISCHARGE_UC, m_dischargeUcEdit);
+  DDX_Control(pDX, IDC_CHARGE_T, m_chargeTEdit);
+  DDX_Control(pDX, IDC_CHARGE_UC, m_chargeUcEdit);
+  DDX_CBIndex(pDX, IDC_CHARGE_R_UNIT, m_chargeRUnit);
+  DDX_CBIndex(pDX, IDC_CHARGE_C_UNIT, m_chargeCUnit);
+  DDX_CBIndex(pDX, IDC_DISCHARGE_C_UNIT, m_dischargeCUnit);
+  DDX_CBIndex(pDX, IDC_DISCHARGE_R_UNIT, m_dischargeRUnit);
+  DDX_CBIndex(pDX, IDC_DISCHARGE_T_UNIT, m_dischargeTUnit);
+  DDX_Text(pDX, IDC_CHARGE_C, m_chargeC);
+  DDX_Check(pDX, IDC_CHARGE_FIND_UC, m_chargeFindUc);
+  DDX_Text(pDX, IDC_CHARGE_R, m_chargeR);
+  DDX_Text(pDX, IDC_CHARGE_T, m_chargeT);
+  DDX_Text(pDX, IDC_CHARGE_U, m_chargeU);
+  DDX_Text(pDX, IDC_CHARGE_UCO, m_chargeUco);
+  DDX_Text(pDX, IDC_CHARGE_UC, m_chargeUc);
+  DDX_Text(pDX, IDC_DISCHARGE_C, m_dischargeC);
+  DDX_Check(pDX, IDC_DISCHARGE_FIND_UC, m_dischargeFindUc);
+  DDX_Text(pDX, IDC_DISCHARGE_R, m_dischargeR);
+  DDX_Text(pDX, IDC_DISCHARGE_T, m_dischargeT);
+  DDX_Text(pDX, IDC_DISCHARGE_UCO, m_dischargeUco);
+  DDX_Text(pDX, IDC_DISCHARGE_UC, m_dischargeUc);
+  DDX_CBIndex(pDX, IDC_CHARGE_T_UNIT, m_chargeTUnit);
+}
+
+bool CRcTimePage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CRcTimePage> kMessageMap[] = {
+      {IDC_CHARGE_CALC, Notify::Clicked, &CRcTimePage::OnChargeCalc},
+      {IDC_CHARGE_FIND_UC, Notify::Clicked, &CRcTimePage::OnChargeToggle},
+      {IDC_DISCHARGE_CALC, Notify::Clicked, &CRcTimePage::OnDischargeCalc},
+      {IDC_DISCHARGE_FIND_UC, Notify::Clicked, &CRcTimePage::OnDischargeToggle},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CRcTimePage::OnChargeCalc() {
+  UpdateData(TRUE);
+  // UCo = 0 is the usual case: an empty capacitor.
+  if (m_chargeU <= 0 || m_chargeUco < 0 || m_chargeC <= 0 || m_chargeR <= 0) {
+    MessageBox("输入参数应大于0");
+    return;
+  }
+  const double ohms = m_chargeR * OhmsPerUnit(m_chargeRUnit);
+  const double farads = m_chargeC * FaradsPerUnit(m_chargeCUnit);
+  if (m_chargeFindUc != 0) {
+    if (m_chargeT < 0) {
+      MessageBox("t应大于等于0");
+      return;
+    }
+    const double seconds = m_chargeT * SecondsPerUnit(m_chargeTUnit);
+    m_chargeUc = RoundThroughText(kResultRounding,
+                                  ChargeVolts(m_chargeU, m_chargeUco, ohms, farads, seconds));
+  } else {
+    // The voltage only approaches U, and it has to start below it.
+    if (m_chargeUc <= 0 || m_chargeUc >= m_chargeU || m_chargeU <= m_chargeUco) {
+      MessageBox("UC,UCo应大于0且小于U");
+      return;
+    }
+    const ShownTime shown =
+        ChooseTimeUnit(ChargeSeconds(m_chargeU, m_chargeUco, m_chargeUc, ohms, farads));
+    m_chargeTUnit = shown.unitIndex;
+    m_chargeT = RoundThroughText(kResultRounding, shown.value);
+  }
+  UpdateData(FALSE);
+}
+
+void CRcTimePage::OnDischargeCalc() {
+  UpdateData(TRUE);
+  if (m_dischargeUco < 0 || m_dischargeC <= 0 || m_dischargeR <= 0) {
+    MessageBox("输入参数应大于0");
+    return;
+  }
+  const double ohms = m_dischargeR * OhmsPerUnit(m_dischargeRUnit);
+  const double farads = m_dischargeC * FaradsPerUnit(m_dischargeCUnit);
+  if (m_dischargeFindUc != 0) {
+    if (m_dischargeT < 0) {
+      MessageBox("t应大于等于0");
+      return;
+    }
+    const double seconds = m_dischargeT * SecondsPerUnit(m_dischargeTUnit);
+    m_dischargeUc =
+        RoundThroughText(kResultRounding, DischargeVolts(m_dischargeUco, ohms, farads, seconds));
+  } else {
+    // The voltage only falls towards 0, so UC must lie between 0 and UCo.
+    if (m_dischargeUc <= 0 || m_dischargeUc >= m_dischargeUco || m_dischargeUco <= 0) {
+      MessageBox("UC,UCo应大于0且UC小于UC0");
+      return;
+    }
+    const ShownTime shown =
+        ChooseTimeUnit(DischargeSeconds(m_dischargeUco, m_dischargeUc, ohms, farads));
+    m_dischargeTUnit = shown.unitIndex;
+    m_dischargeT = RoundThroughText(kResultRounding, shown.value);
+  }
+  UpdateData(FALSE);
+}
+
+// With "算瞬间电压UC" ticked, t and its unit are inputs and UC the output; unticked, the other
+// way round. Nothing is cleared: the last values stay to be edited.
+void CRcTimePage::OnChargeToggle() {
+  m_chargeFindUc = m_chargeFindUc != 0 ? 0 : 1;
+  const bool findUc = m_chargeFindUc != 0;
+  m_chargeTEdit.SetReadOnly(findUc ? FALSE : TRUE);
+  GetDlgItem(IDC_CHARGE_T_UNIT)->EnableWindow(findUc ? TRUE : FALSE);
+  m_chargeUcEdit.SetReadOnly(findUc ? TRUE : FALSE);
+}
+
+void CRcTimePage::OnDischargeToggle() {
+  m_dischargeFindUc = m_dischargeFindUc != 0 ? 0 : 1;
+  const bool findUc = m_dischargeFindUc != 0;
+  m_dischargeTEdit.SetReadOnly(findUc ? FALSE : TRUE);
+  GetDlgItem(IDC_DISCHARGE_T_UNIT)->EnableWindow(findUc ? TRUE : FALSE);
+  m_dischargeUcEdit.SetReadOnly(findUc ? TRUE : FALSE);
+}
 
 }  // namespace ohm

@@ -1,14 +1,103 @@
-// CRcTimePage: the page on template 159.
+// CRcTimePage: a capacitor C charging from a source U, or discharging, through a resistor R.
+// Each of the two calculators finds either the time t for the capacitor voltage to reach UC,
+// or, with "算瞬间电压UC" ticked, the voltage UC after a given time t. The initial capacitor
+// voltage is UCo.
 #pragma once
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+// The factors of the unit boxes, at their list indexes; an index outside the list reads as the
+// first item.
+double FaradsPerUnit(int index);   // "uF", "nF", "pF"
+double OhmsPerUnit(int index);     // "Ω", "KΩ", "MΩ"
+double SecondsPerUnit(int index);  // "s", "ms", "us"
+
+// Charging towards U through R from UCo: UC(t) = (1 − e^(−t/RC))·(U − UCo) + UCo, and its
+// inverse t = −RC·ln((U − UC) / (U − UCo)). Volts, ohms, farads, seconds.
+double ChargeVolts(double u, double uco, double ohms, double farads, double seconds);
+double ChargeSeconds(double u, double uco, double uc, double ohms, double farads);
+// Discharging through R from UCo: UC(t) = UCo·e^(−t/RC), and t = −RC·ln(UC / UCo).
+double DischargeVolts(double uco, double ohms, double farads, double seconds);
+double DischargeSeconds(double uco, double uc, double ohms, double farads);
+
+struct ShownTime {
+  int unitIndex;  // 0 "s", 1 "ms", 2 "us"
+  double value;   // in that unit
+};
+// The unit a computed time is shown in: ms from 1 ms up to 1 s, us from 1 us up to 1 ms, and
+// seconds for everything else (1 s and more, and also below 1 us, zero and negative times).
+ShownTime ChooseTimeUnit(double seconds);
+
 class CRcTimePage : public CCalcPage {
  public:
   static constexpr int IDD = 159;
+
+  // Controls: the charge calculator.
+  static constexpr int IDC_CHARGE_U = 1338;
+  static constexpr int IDC_CHARGE_UC = 1339;
+  static constexpr int IDC_CHARGE_UCO = 1181;
+  static constexpr int IDC_CHARGE_C = 1340;
+  static constexpr int IDC_CHARGE_C_UNIT = 1329;
+  static constexpr int IDC_CHARGE_R = 1341;
+  static constexpr int IDC_CHARGE_R_UNIT = 1328;
+  static constexpr int IDC_CHARGE_T = 1180;
+  static constexpr int IDC_CHARGE_T_UNIT = 1331;
+  static constexpr int IDC_CHARGE_FIND_UC = 1332;
+  static constexpr int IDC_CHARGE_CALC = 1330;
+  // The discharge calculator.
+  static constexpr int IDC_DISCHARGE_UC = 1182;
+  static constexpr int IDC_DISCHARGE_UCO = 1185;
+  static constexpr int IDC_DISCHARGE_C = 1306;
+  static constexpr int IDC_DISCHARGE_C_UNIT = 1335;
+  static constexpr int IDC_DISCHARGE_R = 1183;
+  static constexpr int IDC_DISCHARGE_R_UNIT = 1334;
+  static constexpr int IDC_DISCHARGE_T = 1184;
+  static constexpr int IDC_DISCHARGE_T_UNIT = 1336;
+  static constexpr int IDC_DISCHARGE_FIND_UC = 1337;
+  static constexpr int IDC_DISCHARGE_CALC = 1333;
+  // The circuit picture.
+  static constexpr int IDC_PICTURE = 1327;
+
   CRcTimePage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnChargeCalc();
+  void OnChargeToggle();
+  void OnDischargeCalc();
+  void OnDischargeToggle();
+
+ private:
+  // The edits that change between input and output with the mode.
+  CEdit m_dischargeTEdit;
+  CEdit m_dischargeUcEdit;
+  CEdit m_chargeTEdit;
+  CEdit m_chargeUcEdit;
+
+  // Charge.
+  double m_chargeU = 0;    // V
+  double m_chargeUc = 0;   // V
+  double m_chargeUco = 0;  // V
+  double m_chargeC = 0;    // in the unit of m_chargeCUnit
+  double m_chargeR = 0;    // in the unit of m_chargeRUnit
+  double m_chargeT = 0;    // in the unit of m_chargeTUnit
+  int m_chargeCUnit = 0;
+  int m_chargeRUnit = 0;
+  int m_chargeTUnit = 1;  // ms
+  int m_chargeFindUc = 0;
+  // Discharge.
+  double m_dischargeUc = 0;
+  double m_dischargeUco = 0;
+  double m_dischargeC = 0;
+  double m_dischargeR = 0;
+  double m_dischargeT = 0;
+  int m_dischargeCUnit = 0;
+  int m_dischargeRUnit = 0;
+  int m_dischargeTUnit = 1;  // ms
+  int m_dischargeFindUc = 0;
 };
 
 }  // namespace ohm
