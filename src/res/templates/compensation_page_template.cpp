@@ -19,7 +19,7 @@ ControlTemplate Button(int id, int x, int y) {
   return {.id = id, .kind = ControlKind::PushButton, .text = "计 算", .rect = {x, y, 40, 12}};
 }
 ControlTemplate Picture(int bitmap, int y) {
-  return {.kind = ControlKind::Picture, .rect = {150, y, 80, 52}, .resource = bitmap};
+  return {.kind = ControlKind::Picture, .rect = {150, y, 80, 50}, .resource = bitmap};
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ const DialogTemplate& CompensationTemplate() {
           Label("C=", 10, 52, 34),
           Number(1392, 46, 52),
           Label("uF", 88, 52, 10),
-          Picture(166, 12),
+          Picture(166, 16),
 
           Frame("衰减", 70, 78),
           Label("额定阻抗", 10, 81, 34),
@@ -60,7 +60,7 @@ const DialogTemplate& CompensationTemplate() {
           Number(1397, 46, 120),
           Label("Ω", 88, 120, 8),
           Button(1398, 46, 133),
-          Picture(167, 84),
+          Picture(167, 88),
       });
   return t;
 }
