@@ -1,14 +1,90 @@
-// CToroidPage: the page on template 150.
+// CToroidPage: the windings of a mains transformer on a toroidal core. From the core's outer
+// and inner diameter and height, the flux density, stacking factor, current density and core
+// grade, the primary voltage and frequency, and up to eight secondaries given as voltage and
+// current, it works out the power the core can carry, the turns per volt, the primary turns
+// and wire, and the turns and wire of every secondary.
 #pragma once
+
+#include <array>
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+inline constexpr int kToroidGroups = 8;
+
+// The core-grade coefficient of the rated-power rule P = (A·k / c)², by the list index of the
+// grade box: "未知" 0.68, "A级" 0.6, "B级" 0.71. An index outside the list reads as "未知".
+double ToroidGradeCoefficient(int gradeIndex);
+
+// Primary turns per volt n = 10^8 / (4.44·f·A·k·B): f in Hz, the core section A in cm², the
+// stacking factor k, the flux density B in Gauss.
+double ToroidTurnsPerVolt(double frequencyHz, double sectionCm2, double stacking,
+                          double fluxGauss);
+
+// The bare wire diameter in mm for a current at a current density in A/mm²: √(I / J / π).
+double ToroidWireMm(double amperes, double ampsPerMm2);
+
+// The power in watts a core of section A (cm²) can carry: (A·k / c)².
+double ToroidRatedPower(double sectionCm2, double stacking, double gradeCoefficient);
+
 class CToroidPage : public CCalcPage {
  public:
   static constexpr int IDD = 150;
+
+  // Controls. Groups 7 and 8 of the result rows do not follow the run of their neighbours.
+  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_VOLTS = {1251, 1252, 1253, 1254,
+                                                                         1255, 1256, 1257, 1258};
+  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_AMPS = {1259, 1260, 1261, 1262,
+                                                                        1263, 1264, 1265, 1266};
+  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_TURNS = {1267, 1268, 1269, 1270,
+                                                                         1271, 1272, 1247, 1249};
+  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_WIRE = {1273, 1274, 1275, 1276,
+                                                                        1277, 1278, 1248, 8};
+  static constexpr int IDC_GRADE = 1235;
+  static constexpr int IDC_HEIGHT = 1161;
+  static constexpr int IDC_STACKING = 1234;
+  static constexpr int IDC_OUTER_DIAMETER = 1159;
+  static constexpr int IDC_INNER_DIAMETER = 1160;
+  static constexpr int IDC_PRIMARY_VOLTS = 1236;
+  static constexpr int IDC_FREQUENCY = 1237;
+  static constexpr int IDC_FLUX = 1163;
+  static constexpr int IDC_CURRENT_DENSITY = 1233;
+  static constexpr int IDC_PRIMARY_WIRE = 1279;
+  static constexpr int IDC_PRIMARY_TURNS = 1280;
+  static constexpr int IDC_PRIMARY_TURNS_PER_VOLT = 1281;
+  static constexpr int IDC_SECONDARY_TURNS_PER_VOLT = 1283;
+  static constexpr int IDC_RATED_POWER = 1282;
+  static constexpr int IDC_SECONDARY_POWER = 1284;
+  static constexpr int IDC_CALC = 1164;
+
   CToroidPage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnCalc();
+
+ private:
+  std::array<double, kToroidGroups> m_secondaryVolts{};
+  std::array<double, kToroidGroups> m_secondaryAmps{};
+  std::array<double, kToroidGroups> m_secondaryTurns{};
+  std::array<double, kToroidGroups> m_secondaryWire{};  // mm
+  int m_grade = 0;              // "未知"
+  double m_height = 0;          // mm
+  double m_stacking = 0.96;
+  double m_outerDiameter = 0;   // mm
+  double m_innerDiameter = 0;   // mm
+  double m_primaryVolts = 220;
+  double m_frequency = 50;      // Hz
+  double m_flux = 14000;        // Gs
+  double m_currentDensity = 3;  // A/mm²
+  double m_primaryWire = 0;     // mm
+  double m_primaryTurns = 0;
+  double m_primaryTurnsPerVolt = 0;
+  double m_secondaryTurnsPerVolt = 0;
+  double m_ratedPower = 0;      // W
+  double m_secondaryPower = 0;  // W
 };
 
 }  // namespace ohm

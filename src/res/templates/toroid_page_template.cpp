@@ -1,11 +1,115 @@
-// Template 150: the toroidal transformer page.
+// Template 150: the toroidal transformer page. Two group boxes, inputs above results; each opens
+// with an eight-column grid of the secondaries (columns "组1" to "组8", row labels on the left,
+// the row's unit on the right), followed by the single values in three aligned columns.
+#include <array>
+
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+// The secondary grid: a column of row labels, eight value columns, a unit column.
+constexpr int kRowLabelX = 6;
+constexpr int kRowLabelW = 32;
+constexpr int kFirstColumnX = 40;
+constexpr int kColumnPitch = 23;
+constexpr int kCellW = 22;
+constexpr int kRowUnitX = 225;
+constexpr int kCellH = 11;
+
+void AddText(std::vector<ControlTemplate>& out, const char* text, int x, int y, int w,
+             TextAlign align = TextAlign::Left) {
+  out.push_back({.kind = ControlKind::Static, .text = text, .rect = {x, y, w, 9}, .align = align});
+}
+
+void AddColumnHeads(std::vector<ControlTemplate>& out, int y) {
+  static constexpr const char* kHeads[] = {"组1", "组2", "组3", "组4", "组5", "组6", "组7", "组8"};
+  for (int i = 0; i < 8; ++i) {
+    AddText(out, kHeads[i], kFirstColumnX + i * kColumnPitch, y, kCellW, TextAlign::Center);
+  }
+}
+
+void AddGridRow(std::vector<ControlTemplate>& out, const char* label, const std::array<int, 8>& ids,
+                const char* unit, int y, bool readOnly) {
+  AddText(out, label, kRowLabelX, y + 1, kRowLabelW);
+  for (int i = 0; i < 8; ++i) {
+    out.push_back({.id = ids[i],
+                   .kind = ControlKind::Edit,
+                   .rect = {kFirstColumnX + i * kColumnPitch, y, kCellW, kCellH},
+                   .readOnly = readOnly});
+  }
+  AddText(out, unit, kRowUnitX, y + 1, 11);
+}
+
+// One single value: label, field and unit at the column's three offsets.
+struct Column {
+  int x;       // the label
+  int labelW;
+  int fieldX;
+  int fieldW;
+  int unitX;
+  int unitW;
+};
+
+void AddValue(std::vector<ControlTemplate>& out, const Column& c, const char* label, int id,
+              const char* unit, int y, bool readOnly) {
+  AddText(out, label, c.x, y + 1, c.labelW);
+  out.push_back({.id = id,
+                 .kind = ControlKind::Edit,
+                 .rect = {c.fieldX, y, c.fieldW, kCellH},
+                 .readOnly = readOnly});
+  if (*unit != '\0') AddText(out, unit, c.unitX, y + 1, c.unitW);
+}
+
+std::vector<ControlTemplate> Controls() {
+  std::vector<ControlTemplate> out;
+
+  out.push_back({.kind = ControlKind::GroupBox, .text = "输入参数", .rect = {2, 0, 236, 80}});
+  AddColumnHeads(out, 8);
+  AddGridRow(out, "次级电压", {1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}, "V", 16, false);
+  AddGridRow(out, "次级电流", {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1266}, "A", 28, false);
+
+  constexpr Column kCore{6, 24, 31, 22, 54, 9};
+  constexpr Column kMains{67, 30, 98, 24, 123, 9};
+  constexpr Column kWinding{136, 30, 167, 22, 190, 20};
+  AddValue(out, kCore, "外直径", 1159, "mm", 41, false);
+  AddValue(out, kMains, "磁通密度", 1163, "Gs", 41, false);
+  AddValue(out, kWinding, "电流密度", 1233, "A/mm²", 41, false);
+  AddValue(out, kCore, "内直径", 1160, "mm", 53, false);
+  AddValue(out, kMains, "初级电压", 1236, "V", 53, false);
+  AddValue(out, kWinding, "叠片系数", 1234, "", 53, false);
+  AddValue(out, kCore, "高度", 1161, "mm", 65, false);
+  AddValue(out, kMains, "频率", 1237, "Hz", 65, false);
+  AddText(out, "铁芯", kWinding.x, 66, kWinding.labelW);
+  out.push_back({.id = 1235,
+                 .kind = ControlKind::ComboBox,
+                 .rect = {kWinding.fieldX, 65, 28, 12},
+                 .items = {"未知", "A级", "B级"}});
+  out.push_back(
+      {.id = 1164, .kind = ControlKind::PushButton, .text = "计  算", .rect = {199, 65, 35, 12}});
+
+  out.push_back({.kind = ControlKind::GroupBox, .text = "计算结果", .rect = {2, 81, 236, 69}});
+  AddColumnHeads(out, 89);
+  AddGridRow(out, "次级匝数", {1267, 1268, 1269, 1270, 1271, 1272, 1247, 1249}, "T", 97, true);
+  AddGridRow(out, "次级线径", {1273, 1274, 1275, 1276, 1277, 1278, 1248, 8}, "mm", 109, true);
+
+  constexpr Column kPrimary{6, 30, 37, 26, 64, 9};
+  constexpr Column kRatio{76, 38, 115, 28, 144, 13};
+  constexpr Column kPower{160, 30, 191, 34, 226, 8};
+  AddValue(out, kPrimary, "初级线径", 1279, "mm", 123, true);
+  AddValue(out, kRatio, "初级匝数比", 1281, "T/V", 123, true);
+  AddValue(out, kPower, "额定功率", 1282, "W", 123, true);
+  AddValue(out, kPrimary, "初级匝数", 1280, "T", 135, true);
+  AddValue(out, kRatio, "次级匝数比", 1283, "T/V", 135, true);
+  AddValue(out, kPower, "次级功率", 1284, "W", 135, true);
+  return out;
+}
+
+}  // namespace
 
 const DialogTemplate& ToroidTemplate() {
-  static const DialogTemplate t = PageTemplate(150, {});
+  static const DialogTemplate t = PageTemplate(150, Controls());
   return t;
 }
 
