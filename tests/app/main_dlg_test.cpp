@@ -87,8 +87,12 @@ TEST_F(MainDlgTest, TabWalksTheNavigationButtonsInTemplateOrder) {
   EXPECT_EQ(main.GetFocusId(), 1372);
   main.UserKey(1372, Key::BackTab);
   EXPECT_EQ(main.GetFocusId(), 1344);
-  main.UserKey(1344, Key::BackTab);  // wraps to the last button, past the hidden tone button
-  EXPECT_EQ(main.GetFocusId(), 1374);
+  main.UserKey(1344, Key::BackTab);  // wraps to the end: the forum link of the visible page
+  EXPECT_EQ(main.GetFocusDialog(), main.FindPage(143));
+  EXPECT_EQ(main.GetFocusId(), 1113);
+  main.FindPage(143)->UserKey(1113, Key::BackTab);
+  EXPECT_EQ(main.GetFocusDialog(), &main);
+  EXPECT_EQ(main.GetFocusId(), 1374);  // the last button; the tone button is hidden
 }
 
 TEST_F(MainDlgTest, TabReachesTheVisiblePageAfterTheButtonsAndComesBack) {
