@@ -1,14 +1,96 @@
-// CEiTransformerPage: the page on template 155.
+// CEiTransformerPage: a mains transformer of up to 1000 W on E and I laminations. From up to
+// eight secondaries (voltage and current), the primary voltage and frequency, the tongue width
+// of the laminations, the flux density, two compensation factors, an optional power-correction
+// factor and the current density, it works out the rated power, the stack thickness, the turns
+// per volt, the primary turns, current and wire, and the turns and wire of every secondary.
+//
+// Some settings only warn: the page says what it expects, puts the typical value in their place
+// (and in their field) and computes on. One computation can warn three times.
 #pragma once
+
+#include <array>
+#include <optional>
 
 #include "pages/calc_page.h"
 
 namespace ohm {
 
+inline constexpr int kEiGroups = 8;
+
+// The efficiency and the core factor of a transformer by its total secondary power.
+struct EiPowerTier {
+  double efficiency;  // η: output over input power
+  double coreFactor;  // p: core area A = √P·(100·p) mm², P in W
+};
+// The tier of a secondary power above 0 W, each tier including its upper bound; none above
+// 1000 W (or for 0 W and less).
+std::optional<EiPowerTier> EiTierFor(double secondaryWatts);
+
+// Turns per volt n = 10^10 / (4.44·f·B·A): f in Hz, B in Gauss, the core area A in mm².
+double EiTurnsPerVolt(double frequencyHz, double fluxGauss, double coreMm2);
+
+// The wire diameter in mm for a current at a current density in A/mm²: 1.13·√(I / J), the
+// diameter of a circle of area I / J (2/√π = 1.128).
+double EiWireMm(double amperes, double ampsPerMm2);
+
 class CEiTransformerPage : public CCalcPage {
  public:
   static constexpr int IDD = 155;
+
+  // Controls. Each group takes a pair of numbers in every row.
+  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_VOLTS = {1205, 1207, 1209, 1211,
+                                                                     1213, 1215, 1217, 1219};
+  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_AMPS = {1206, 1208, 1210, 1212,
+                                                                    1214, 1216, 1218, 1220};
+  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_TURNS = {1231, 1233, 1235, 1237,
+                                                                     1239, 1241, 1243, 1245};
+  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_WIRE = {1232, 1234, 1236, 1238,
+                                                                    1240, 1242, 1244, 1246};
+  static constexpr int IDC_PRIMARY_VOLTS = 1222;
+  static constexpr int IDC_FREQUENCY = 1223;
+  static constexpr int IDC_TONGUE_WIDTH = 1224;
+  static constexpr int IDC_FLUX = 1221;
+  static constexpr int IDC_PRIMARY_COMPENSATION = 1225;
+  static constexpr int IDC_SECONDARY_COMPENSATION = 1226;
+  static constexpr int IDC_USE_CORRECTION = 1228;
+  static constexpr int IDC_CORRECTION = 1229;
+  static constexpr int IDC_CURRENT_DENSITY = 1230;
+  static constexpr int IDC_PRIMARY_CURRENT = 1247;
+  static constexpr int IDC_PRIMARY_TURNS = 1252;
+  static constexpr int IDC_STACK_THICKNESS = 1248;
+  static constexpr int IDC_PRIMARY_WIRE = 1249;
+  static constexpr int IDC_RATED_POWER = 1250;
+  static constexpr int IDC_TURNS_PER_VOLT = 1251;
+  static constexpr int IDC_CALC = 1227;
+
   CEiTransformerPage();
+
+  void DoDataExchange(CDataExchange* pDX) override;
+  bool OnCommand(int controlId, Notify code) override;
+
+  void OnUseCorrection();
+  void OnCalc();
+
+ private:
+  std::array<double, kEiGroups> m_secondaryVolts{};
+  std::array<double, kEiGroups> m_secondaryAmps{};
+  std::array<double, kEiGroups> m_secondaryTurns{};
+  std::array<double, kEiGroups> m_secondaryWire{};  // mm
+  double m_primaryVolts = 220;
+  double m_frequency = 50;              // Hz
+  double m_tongueWidth = 30;            // mm
+  double m_flux = 12000;                // Gs
+  double m_primaryCompensation = 1.12;  // k1: extra primary current for the losses
+  double m_secondaryCompensation = 1.06;  // k2: extra secondary turns for the regulation
+  int m_useCorrection = 0;
+  double m_correction = 1.25;           // the core factor p, when the user gives it
+  double m_currentDensity = 2.5;        // A/mm²
+  double m_stackThickness = 0;          // mm
+  double m_primaryWire = 0;             // mm
+  double m_primaryCurrent = 0;          // A
+  double m_ratedPower = 0;              // W
+  double m_turnsPerVolt = 0;
+  double m_primaryTurns = 0;
 };
 
 }  // namespace ohm

@@ -1,11 +1,116 @@
-// Template 155: the EI-core transformer page.
+// Template 155: the EI-core transformer page. Two group boxes, inputs above results; each opens
+// with an eight-column grid of the secondaries (columns "组1" to "组8", row labels on the left,
+// the row's unit on the right), followed by the single values in three aligned columns. The
+// correction factor sits beside its check box and starts disabled.
+#include <array>
+
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+// The secondary grid: a column of row labels, eight value columns, a unit column.
+constexpr int kRowLabelX = 6;
+constexpr int kRowLabelW = 32;
+constexpr int kFirstColumnX = 40;
+constexpr int kColumnPitch = 23;
+constexpr int kCellW = 22;
+constexpr int kRowUnitX = 225;
+constexpr int kCellH = 11;
+
+void AddText(std::vector<ControlTemplate>& out, const char* text, int x, int y, int w,
+             TextAlign align = TextAlign::Left) {
+  out.push_back({.kind = ControlKind::Static, .text = text, .rect = {x, y, w, 9}, .align = align});
+}
+
+void AddColumnHeads(std::vector<ControlTemplate>& out, int y) {
+  static constexpr const char* kHeads[] = {"组1", "组2", "组3", "组4", "组5", "组6", "组7", "组8"};
+  for (int i = 0; i < 8; ++i) {
+    AddText(out, kHeads[i], kFirstColumnX + i * kColumnPitch, y, kCellW, TextAlign::Center);
+  }
+}
+
+void AddGridRow(std::vector<ControlTemplate>& out, const char* label, const std::array<int, 8>& ids,
+                const char* unit, int y, bool readOnly) {
+  AddText(out, label, kRowLabelX, y + 1, kRowLabelW);
+  for (int i = 0; i < 8; ++i) {
+    out.push_back({.id = ids[i],
+                   .kind = ControlKind::Edit,
+                   .rect = {kFirstColumnX + i * kColumnPitch, y, kCellW, kCellH},
+                   .readOnly = readOnly});
+  }
+  AddText(out, unit, kRowUnitX, y + 1, 11);
+}
+
+// One single value: label, field and unit at the column's three offsets.
+struct Column {
+  int x;  // the label
+  int labelW;
+  int fieldX;
+  int fieldW;
+  int unitX;
+  int unitW;
+};
+
+void AddValue(std::vector<ControlTemplate>& out, const Column& c, const char* label, int id,
+              const char* unit, int y, bool readOnly) {
+  AddText(out, label, c.x, y + 1, c.labelW);
+  out.push_back({.id = id,
+                 .kind = ControlKind::Edit,
+                 .rect = {c.fieldX, y, c.fieldW, kCellH},
+                 .readOnly = readOnly});
+  if (*unit != '\0') AddText(out, unit, c.unitX, y + 1, c.unitW);
+}
+
+std::vector<ControlTemplate> Controls() {
+  std::vector<ControlTemplate> out;
+
+  out.push_back({.kind = ControlKind::GroupBox, .text = "输入参数", .rect = {2, 0, 236, 80}});
+  AddColumnHeads(out, 8);
+  AddGridRow(out, "次级电压", {1205, 1207, 1209, 1211, 1213, 1215, 1217, 1219}, "V", 16, false);
+  AddGridRow(out, "次级电流", {1206, 1208, 1210, 1212, 1214, 1216, 1218, 1220}, "A", 28, false);
+
+  constexpr Column kMains{6, 30, 37, 24, 62, 9};
+  constexpr Column kCore{75, 38, 114, 22, 137, 20};
+  constexpr Column kCompensation{160, 45, 206, 22, 229, 0};
+  AddValue(out, kMains, "初级电压", 1222, "V", 41, false);
+  AddValue(out, kCore, "硅钢片舌宽", 1224, "mm", 41, false);
+  AddValue(out, kCompensation, "初级补偿系数", 1225, "", 41, false);
+  AddValue(out, kMains, "工作频率", 1223, "Hz", 53, false);
+  AddValue(out, kCore, "电流密度", 1230, "A/mm²", 53, false);
+  AddValue(out, kCompensation, "次级补偿系数", 1226, "", 53, false);
+  AddValue(out, kMains, "磁通密度", 1221, "Gs", 65, false);
+  out.push_back({.id = 1228,
+                 .kind = ControlKind::CheckBox,
+                 .text = "额定功率P修正系数",
+                 .rect = {kCore.x, 66, 84, 10}});
+  out.push_back({.id = 1229, .kind = ControlKind::Edit, .rect = {160, 65, 24, kCellH},
+                 .disabled = true});
+  out.push_back(
+      {.id = 1227, .kind = ControlKind::PushButton, .text = "计 算", .rect = {199, 65, 35, 12}});
+
+  out.push_back({.kind = ControlKind::GroupBox, .text = "计算结果", .rect = {2, 81, 236, 69}});
+  AddColumnHeads(out, 89);
+  AddGridRow(out, "次级匝数", {1231, 1233, 1235, 1237, 1239, 1241, 1243, 1245}, "T", 97, true);
+  AddGridRow(out, "次级线径", {1232, 1234, 1236, 1238, 1240, 1242, 1244, 1246}, "mm", 109, true);
+
+  constexpr Column kPrimary{6, 30, 37, 28, 66, 8};
+  constexpr Column kStack{78, 38, 117, 28, 146, 9};
+  constexpr Column kRating{159, 36, 195, 28, 224, 12};
+  AddValue(out, kPrimary, "初级电流", 1247, "A", 123, true);
+  AddValue(out, kStack, "硅钢片叠厚", 1248, "mm", 123, true);
+  AddValue(out, kRating, "额定功率P", 1250, "W", 123, true);
+  AddValue(out, kPrimary, "初级匝数", 1252, "T", 135, true);
+  AddValue(out, kStack, "初级线径", 1249, "mm", 135, true);
+  AddValue(out, kRating, "匝数比", 1251, "T/V", 135, true);
+  return out;
+}
+
+}  // namespace
 
 const DialogTemplate& EiTransformerTemplate() {
-  static const DialogTemplate t = PageTemplate(155, {});
+  static const DialogTemplate t = PageTemplate(155, Controls());
   return t;
 }
 
