@@ -1,0 +1,50 @@
+// The three-way crossover edges checked as circuits: a series part and a shunt part into the
+// driver's resistance, -3 dB at the edge's own frequency for both orders (Butterworth).
+#include <cmath>
+#include <complex>
+
+#include <gtest/gtest.h>
+
+#include "pages/speaker/crossover_formulas.h"
+
+namespace ohm {
+namespace {
+
+using Complex = std::complex<double>;
+constexpr double kPi = 3.141592653589793;
+const double kMinus3dB = 1 / std::sqrt(2.0);
+
+// Series impedance zs, then the shunt admittance ys across the load r: |Vr / Vsource|.
+double Gain(Complex zs, Complex ys, double r) { return std::abs(1.0 / (1.0 + zs * (ys + 1.0 / r))); }
+
+// A low-pass edge (series L, shunt C) and a high-pass edge (series C, shunt L) at f.
+double LowPassGain(const LowPassEdge& e, double r, double f) {
+  const double w = 2 * kPi * f;
+  return Gain(Complex(0, w * e.seriesL_mH / 1000), Complex(0, w * e.shuntC_uF / 1000000), r);
+}
+double HighPassGain(const HighPassEdge& e, double r, double f) {
+  const double w = 2 * kPi * f;
+  const Complex shunt = e.shuntL_mH == 0 ? Complex(0) : 1.0 / Complex(0, w * e.shuntL_mH / 1000);
+  return Gain(1.0 / Complex(0, w * e.seriesC_uF / 1000000), shunt, r);
+}
+
+TEST(CrossoverFormulas, ThreeWayEdgesAreFirstAndSecondOrderButterworth) {
+  for (int slope : {0, 1}) {
+    SCOPED_TRACE(slope);
+    const LowPassEdge low = ThreeWayLowPass(slope, 3000, 6);
+    const HighPassEdge high = ThreeWayHighPass(slope, 600, 6);
+    EXPECT_EQ(low.shuntC_uF == 0, slope == 0);
+    EXPECT_EQ(high.shuntL_mH == 0, slope == 0);
+    EXPECT_NEAR(LowPassGain(low, 6, 3000), kMinus3dB, 1e-12);
+    EXPECT_NEAR(HighPassGain(high, 6, 600), kMinus3dB, 1e-12);
+    // One octave into the stop band: 1/√(1 + 2^(2n)).
+    EXPECT_NEAR(LowPassGain(low, 6, 6000), 1 / std::sqrt(slope == 0 ? 5.0 : 17.0), 1e-12);
+    EXPECT_NEAR(HighPassGain(high, 6, 300), 1 / std::sqrt(slope == 0 ? 5.0 : 17.0), 1e-12);
+  }
+  // Only two orders exist on the three-way page.
+  EXPECT_EQ(ThreeWayLowPass(2, 3000, 6).seriesL_mH, 0);
+  EXPECT_EQ(ThreeWayHighPass(3, 600, 6).seriesC_uF, 0);
+}
+
+}  // namespace
+}  // namespace ohm
