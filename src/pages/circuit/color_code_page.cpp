@@ -1,9 +1,240 @@
 #include "pages/circuit/color_code_page.h"
 
+#include <string>
+
+#include "dialog/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
+namespace {
+
+constexpr int kOhms = 0;
+constexpr int kKiloOhms = 1;
+constexpr int kMegaOhms = 2;
+
+// The multiplier band's colour indexes.
+constexpr int kBlack = 0;   // ×1
+constexpr int kBrown = 1;   // ×10
+constexpr int kRed = 2;     // ×100
+constexpr int kOrange = 3;  // ×1 000
+constexpr int kYellow = 4;  // ×10 000
+constexpr int kGreen = 5;   // ×100 000
+constexpr int kBlue = 6;    // ×1 000 000
+constexpr int kViolet = 7;  // ×10 000 000
+constexpr int kGold = 8;    // ×0.1
+constexpr int kSilver = 9;  // ×0.01
+
+struct Shown {
+  double value;
+  const char* format;  // the decimals the multiplier leaves
+  int unitIndex;
+};
+
+// The significant number N of the digit bands, scaled by the multiplier into Ω, KΩ or MΩ.
+Shown ScaleBands(bool fourBands, double n, int multiplier) {
+  switch (multiplier) {
+    case kBrown:
+      return fourBands ? Shown{n * 10, "%.2f", kOhms} : Shown{n / 100, "%.2f", kKiloOhms};
+    case kRed:
+      return {n / 10, "%.1f", kKiloOhms};
+    case kOrange:
+      return {n, "%.0f", kKiloOhms};
+    case kYellow:
+      return fourBands ? Shown{n * 10, "%.2f", kKiloOhms} : Shown{n / 100, "%.2f", kMegaOhms};
+    case kGreen:
+      return {n / 10, "%.1f", kMegaOhms};
+    case kBlue:
+      return {n, "%.0f", kMegaOhms};
+    case kViolet:
+      return {n * 10, "%.0f", kMegaOhms};
+    case kGold:
+      return {n * 0.1, "%.1f", kOhms};
+    case kSilver:
+      return {n * 0.01, "%.2f", kOhms};
+    case kBlack:
+    default:
+      return {n, "%.0f", kOhms};
+  }
+}
+
+// The multiplier colour for a value whose two-decimal text has its point at position P.
+// The first three digits of that text, without the point, are the significant digits: with
+// one integer digit they are a hundred times the value in its unit, with two ten times, with
+// three the value itself, and with four (MΩ only) its first three digits, a tenth of it.
+int MultiplierFor(int unitIndex, std::size_t point) {
+  switch (unitIndex) {
+    case kKiloOhms:
+      return point == 1 ? kBrown : point == 2 ? kRed : kOrange;
+    case kMegaOhms:
+      if (point == 1) return kYellow;
+      if (point == 2) return kGreen;
+      return point == 3 ? kBlue : kViolet;  // 999 MΩ is blue, 1000 MΩ and above violet
+    case kOhms:
+    default:
+      return point == 1 ? kSilver : point == 2 ? kGold : kBlack;
+  }
+}
+
+}  // namespace
+
+BandReading ReadBands(bool fourBands, int digit1, int digit2, int digit3, int multiplier) {
+  const int n = fourBands ? 10 * digit2 + digit3 : 100 * digit1 + 10 * digit2 + digit3;
+  const Shown shown = ScaleBands(fourBands, static_cast<double>(n), multiplier);
+  return {RoundThroughText(shown.format, shown.value), shown.unitIndex};
+}
+
+BandLookup LookupBands(double value, int unitIndex) {
+  BandLookup lookup;
+  const bool mega = unitIndex == kMegaOhms;
+  if (value < 0) {
+    lookup.error = LookupError::Negative;
+    return lookup;
+  }
+  if (!mega && value > 999) {
+    lookup.error = LookupError::AboveKiloRange;
+    return lookup;
+  }
+  if (mega && value > 9990) {
+    lookup.error = LookupError::AboveMegaRange;
+    return lookup;
+  }
+  // A typed -0 passes the sign check; it is the resistance 0.
+  if (value == 0) value = 0;
+
+  std::string digits = FormatNumber("%.2f", value);  // 4.7 -> "4.70", 1500 -> "1500.00"
+  const std::size_t point = digits.find('.');
+  if (point == 1 || point == 2) digits.erase(point, 1);
+  lookup.bands = {digits[0] - '0', digits[1] - '0', digits[2] - '0',
+                  MultiplierFor(unitIndex, point)};
+  return lookup;
+}
 
 CColorCodePage::CColorCodePage() : CCalcPage(res::ColorCodeTemplate()) {}
+
+void CColorCodePage::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_VALUE, m_valueEdit);
+  DDX_Control(pDX, IDC_LEGEND, m_legend);
+  DDX_Radio(pDX, IDC_ROW1_FIRST, m_row1);
+  DDX_Radio(pDX, IDC_ROW2_FIRST, m_row2);
+  DDX_Radio(pDX, IDC_ROW3_FIRST, m_row3);
+  DDX_Radio(pDX, IDC_ROW4_FIRST, m_row4);
+  DDX_Radio(pDX, IDC_TOLERANCE_FIRST, m_tolerance);
+  DDX_Radio(pDX, IDC_FIVE_BANDS, m_mode);
+  DDX_Text(pDX, IDC_VALUE, m_value);
+  DDX_Check(pDX, IDC_REVERSE, m_reverse);
+  DDX_CBIndex(pDX, IDC_UNIT, m_unit);
+}
+
+bool CColorCodePage::OnCommand(int controlId, Notify code) {
+  static constexpr MessageEntry<CColorCodePage> kMessageMap[] = {
+      {IDC_CALC, Notify::Clicked, &CColorCodePage::OnCalc},
+      {IDC_FIVE_BANDS, Notify::Clicked, &CColorCodePage::OnFiveBands},
+      {IDC_FOUR_BANDS, Notify::Clicked, &CColorCodePage::OnFourBands},
+      {IDC_TOLERANCE_FIRST, Notify::Clicked, &CColorCodePage::OnFirstTolerance},
+      {IDC_TOLERANCE_SILVER, Notify::Clicked, &CColorCodePage::OnSilverTolerance},
+      {IDC_REVERSE, Notify::Clicked, &CColorCodePage::OnReverseToggle},
+  };
+  return DispatchMessageMap(*this, kMessageMap, controlId, code);
+}
+
+void CColorCodePage::OnCalc() {
+  UpdateData(TRUE);
+  if (m_reverse != 0) {
+    LookupReverse();
+  } else {
+    ReadForward();
+  }
+}
+
+void CColorCodePage::ReadForward() {
+  const BandReading reading = ReadBands(m_mode == 1, m_row1, m_row2, m_row3, m_row4);
+  m_value = reading.value;
+  m_unit = reading.unitIndex;
+  UpdateData(FALSE);
+}
+
+void CColorCodePage::LookupReverse() {
+  const BandLookup lookup = LookupBands(m_value, m_unit);
+  switch (lookup.error) {
+    case LookupError::Negative:
+      MessageBox("请输入正数阻值");
+      return;
+    case LookupError::AboveKiloRange:
+      MessageBox("请选择正确阻值单位,保持数值在999内");
+      return;
+    case LookupError::AboveMegaRange:
+      MessageBox("请选择正确阻值单位,保持数值在9990内");
+      return;
+    case LookupError::None:
+      break;
+  }
+  // The value and its unit stay as typed; the bands show the lookup.
+  m_row1 = lookup.bands[0];
+  m_row2 = lookup.bands[1];
+  m_row3 = lookup.bands[2];
+  m_row4 = lookup.bands[3];
+  UpdateData(FALSE);
+}
+
+void CColorCodePage::ShowRow1(int showCommand) {
+  GetDlgItem(IDC_ROW1_FRAME)->ShowWindow(showCommand);
+  for (int i = 0; i < kColours; ++i) GetDlgItem(IDC_ROW1_FIRST + i)->ShowWindow(showCommand);
+}
+
+void CColorCodePage::SetCaption(int controlId, const char* caption) {
+  GetDlgItem(controlId)->SetWindowText(caption);
+}
+
+// The mode switches do not read the controls: they show the bands of the last computation
+// again, with the tolerance back at its first colour.
+void CColorCodePage::OnFiveBands() {
+  ShowRow1(SW_SHOWNORMAL);
+  SetCaption(IDC_ROW1_FRAME, "环一");
+  SetCaption(IDC_ROW2_FRAME, "环二");
+  SetCaption(IDC_ROW3_FRAME, "环三");
+  SetCaption(IDC_ROW4_FRAME, "环四");
+  SetCaption(IDC_TOLERANCE_FRAME, "环五");
+  SetCaption(IDC_TOLERANCE_FIRST, "棕");
+  GetDlgItem(IDC_TOLERANCE_SILVER)->ShowWindow(SW_HIDE);
+  m_tolerance = 0;
+  m_mode = 0;
+  SetCaption(IDC_TOLERANCE_LABEL, "精度1%");
+  GetDlgItem(IDC_REVERSE)->EnableWindow(TRUE);
+  UpdateData(FALSE);
+}
+
+void CColorCodePage::OnFourBands() {
+  ShowRow1(SW_HIDE);
+  SetCaption(IDC_ROW2_FRAME, "环一");
+  SetCaption(IDC_ROW3_FRAME, "环二");
+  SetCaption(IDC_ROW4_FRAME, "环三");
+  SetCaption(IDC_TOLERANCE_FRAME, "环四");
+  SetCaption(IDC_TOLERANCE_FIRST, "金");
+  GetDlgItem(IDC_TOLERANCE_SILVER)->ShowWindow(SW_SHOWNORMAL);
+  m_tolerance = 0;
+  m_mode = 1;
+  SetCaption(IDC_TOLERANCE_LABEL, "精度5%");
+  // Four bands have no reverse lookup: the value and its unit are outputs only.
+  m_reverse = 0;
+  GetDlgItem(IDC_REVERSE)->EnableWindow(FALSE);
+  GetDlgItem(IDC_UNIT)->EnableWindow(FALSE);
+  m_valueEdit.SetReadOnly(TRUE);
+  UpdateData(FALSE);
+}
+
+// Brown is 1 % on a five-band resistor; gold, in its place on four bands, is 5 %.
+void CColorCodePage::OnFirstTolerance() {
+  SetCaption(IDC_TOLERANCE_LABEL, m_mode == 0 ? "精度1%" : "精度5%");
+}
+
+void CColorCodePage::OnSilverTolerance() { SetCaption(IDC_TOLERANCE_LABEL, "精度10%"); }
+
+// In the reverse lookup the value and its unit are the inputs and the bands the output.
+void CColorCodePage::OnReverseToggle() {
+  m_reverse = m_reverse != 0 ? 0 : 1;
+  const bool reverse = m_reverse != 0;
+  GetDlgItem(IDC_UNIT)->EnableWindow(reverse ? TRUE : FALSE);
+  m_valueEdit.SetReadOnly(reverse ? FALSE : TRUE);
+}
 
 }  // namespace ohm

@@ -1,11 +1,98 @@
-// Template 133: the resistor colour code page.
+// Template 133: the resistor colour code. The reading's radios and the reverse-lookup box at the
+// top left, the colour legend at the top right; four rows of ten colour radios, each in its
+// group box; at the bottom the tolerance band, the value with its unit, the tolerance and the
+// compute button.
+#include <array>
+
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+namespace {
+
+constexpr std::array<const char*, 10> kDigitColours = {"黑", "棕", "红", "橙", "黄",
+                                                       "绿", "蓝", "紫", "灰", "白"};
+constexpr std::array<const char*, 10> kMultiplierColours = {"黑", "棕", "红", "橙", "黄",
+                                                            "绿", "蓝", "紫", "金", "银"};
+
+// A band: its group box, then its ten radios in one group.
+constexpr int kRowPitch = 23;
+constexpr int kRadioPitch = 22;
+
+void Band(std::vector<ControlTemplate>& c, int frameId, const char* caption, int firstRadio,
+          const std::array<const char*, 10>& colours, int y) {
+  c.push_back(
+      {.id = frameId, .kind = ControlKind::GroupBox, .text = caption, .rect = {4, y, 232, 22}});
+  for (int i = 0; i < 10; ++i) {
+    c.push_back({.id = firstRadio + i,
+                 .kind = ControlKind::RadioButton,
+                 .text = colours[static_cast<std::size_t>(i)],
+                 .rect = {10 + kRadioPitch * i, y + 11, 20, 10},
+                 .group = i == 0});
+  }
+}
+
+std::vector<ControlTemplate> Controls() {
+  std::vector<ControlTemplate> c = {
+      {.id = 1074,
+       .kind = ControlKind::RadioButton,
+       .text = "5环",
+       .rect = {8, 8, 30, 10},
+       .group = true},
+      {.id = 1075, .kind = ControlKind::RadioButton, .text = "4环", .rect = {40, 8, 30, 10}},
+      {.id = 1168, .kind = ControlKind::CheckBox, .text = "反查", .rect = {76, 8, 34, 10}},
+      // The legend: ten swatches, each above its colour's name in the text beneath.
+      {.id = 1022,
+       .kind = ControlKind::Picture,
+       .rect = {125, 3, 108, 12},
+       .resource = 134},
+      {.kind = ControlKind::Static,
+       .text = "白 灰 紫 蓝 绿 黄 橙 红 棕 黑",
+       .rect = {125, 16, 110, 9}},
+  };
+  const int top = 27;
+  Band(c, 1065, "环一", 1025, kDigitColours, top);
+  Band(c, 1066, "环二", 1035, kDigitColours, top + kRowPitch);
+  Band(c, 1067, "环三", 1045, kDigitColours, top + 2 * kRowPitch);
+  Band(c, 1068, "环四", 1055, kMultiplierColours, top + 3 * kRowPitch);
+
+  const int bottom = top + 4 * kRowPitch + 1;  // the tolerance band's box
+  const int row = bottom + 11;                 // its radios and the fields beside it
+  c.push_back({.id = 1076,
+               .kind = ControlKind::GroupBox,
+               .text = "环五",
+               .rect = {4, bottom, 52, 27}});
+  c.push_back({.id = 1069,
+               .kind = ControlKind::RadioButton,
+               .text = "棕",
+               .rect = {10, row, 20, 10},
+               .group = true});
+  c.push_back({.id = 1071,
+               .kind = ControlKind::RadioButton,
+               .text = "银",
+               .rect = {32, row, 20, 10},
+               .hidden = true});
+  c.push_back({.kind = ControlKind::Static, .text = "阻值=", .rect = {61, row + 1, 20, 9}});
+  c.push_back(
+      {.id = 1167, .kind = ControlKind::Edit, .rect = {81, row - 1, 50, 12}, .readOnly = true});
+  c.push_back({.id = 1169,
+               .kind = ControlKind::ComboBox,
+               .rect = {133, row - 1, 30, 12},
+               .disabled = true,
+               .items = kOhmUnits});
+  c.push_back(
+      {.id = 1077, .kind = ControlKind::Static, .text = "精度1%", .rect = {167, row + 1, 32, 9}});
+  c.push_back({.id = 1070,
+               .kind = ControlKind::PushButton,
+               .text = "计 算",
+               .rect = {202, row - 2, 32, 13}});
+  return c;
+}
+
+}  // namespace
 
 const DialogTemplate& ColorCodeTemplate() {
-  static const DialogTemplate t = PageTemplate(133, {});
+  static const DialogTemplate t = PageTemplate(133, Controls());
   return t;
 }
 
