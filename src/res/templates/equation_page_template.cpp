@@ -20,14 +20,14 @@ ControlTemplate Coefficient(int id, int x, int y) {
 ControlTemplate ResultLabel(const char* text, int y) {
   return {.kind = ControlKind::Static,
           .text = text,
-          .rect = {157, y + 2, 14, 9},
+          .rect = {163, y + 2, 14, 9},
           .align = TextAlign::Right};
 }
 ControlTemplate Result(int id, int y) {
-  return {.id = id, .kind = ControlKind::Edit, .rect = {172, y, 55, 12}, .readOnly = true};
+  return {.id = id, .kind = ControlKind::Edit, .rect = {178, y, 50, 12}, .readOnly = true};
 }
 ControlTemplate Button(int id, int y) {
-  return {.id = id, .kind = ControlKind::PushButton, .text = "计 算", .rect = {117, y, 32, 13}};
+  return {.id = id, .kind = ControlKind::PushButton, .text = "计 算", .rect = {128, y, 32, 13}};
 }
 ControlTemplate Frame(const char* caption, int y, int h) {
   return {.kind = ControlKind::GroupBox, .text = caption, .rect = {7, y, 226, h}};
@@ -36,14 +36,14 @@ ControlTemplate Frame(const char* caption, int y, int h) {
 // One row "field X + field Y + field = 0" of the linear system.
 void LinearRow(std::vector<ControlTemplate>& controls, int a, int b, int c, int y) {
   controls.push_back(Coefficient(a, 12, y));
-  controls.push_back(Sign("X", 45, y));
-  controls.push_back(Sign("+", 54, y));
+  controls.push_back(Sign("X", 46, y));
+  controls.push_back(Sign("+", 55, y));
   controls.push_back(Coefficient(b, 63, y));
-  controls.push_back(Sign("Y", 96, y));
-  controls.push_back(Sign("+", 102, y));
-  controls.push_back(Coefficient(c, 108, y));
-  controls.push_back(Sign("=", 141, y));
-  controls.push_back(Sign("0", 147, y));
+  controls.push_back(Sign("Y", 97, y));
+  controls.push_back(Sign("+", 106, y));
+  controls.push_back(Coefficient(c, 114, y));
+  controls.push_back(Sign("=", 148, y));
+  controls.push_back(Sign("0", 154, y));
 }
 
 std::vector<ControlTemplate> Controls() {
@@ -56,11 +56,11 @@ std::vector<ControlTemplate> Controls() {
       {.kind = ControlKind::Static, .text = "2", .rect = {51, kQuadRow - 2, 5, 9}},
       Sign("+", 56, kQuadRow),
       Coefficient(1106, 63, kQuadRow),
-      Sign("X", 96, kQuadRow),
-      Sign("+", 102, kQuadRow),
-      Coefficient(1107, 108, kQuadRow),
-      Sign("=", 141, kQuadRow),
-      Sign("0", 147, kQuadRow),
+      Sign("X", 97, kQuadRow),
+      Sign("+", 106, kQuadRow),
+      Coefficient(1107, 114, kQuadRow),
+      Sign("=", 148, kQuadRow),
+      Sign("0", 154, kQuadRow),
       Button(1110, 38),
       ResultLabel("X1=", kQuadRow),
       Result(1109, kQuadRow),

@@ -9,8 +9,8 @@ namespace {
 
 // Column offsets inside a calculator's group box, from its left edge.
 constexpr int kLabelDx = 3;
-constexpr int kFieldDx = 46;
-constexpr int kUnitDx = 92;
+constexpr int kFieldDx = 45;
+constexpr int kUnitDx = 86;
 
 ControlTemplate Label(const char* text, int left, int y) {
   return {.kind = ControlKind::Static, .text = text, .rect = {left + kLabelDx, y + 2, 42, 9}};
@@ -18,7 +18,7 @@ ControlTemplate Label(const char* text, int left, int y) {
 ControlTemplate Number(int id, int left, int y, bool readOnly = false) {
   return {.id = id,
           .kind = ControlKind::Edit,
-          .rect = {left + kFieldDx, y, 45, 12},
+          .rect = {left + kFieldDx, y, 40, 12},
           .readOnly = readOnly};
 }
 ControlTemplate Volts(int left, int y) {
@@ -28,7 +28,7 @@ ControlTemplate Units(int id, int left, int y, const std::vector<std::string>& i
                       bool disabled = false) {
   return {.id = id,
           .kind = ControlKind::ComboBox,
-          .rect = {left + kUnitDx, y, 21, 12},
+          .rect = {left + kUnitDx, y, 29, 12},
           .disabled = disabled,
           .items = items};
 }
@@ -42,13 +42,13 @@ ControlTemplate Button(int id, int left, int y) {
   return {.id = id,
           .kind = ControlKind::PushButton,
           .text = "计 算",
-          .rect = {left + 81, y, 32, 13}};
+          .rect = {left + 83, y, 32, 13}};
 }
 
 constexpr int kPitch = 13;  // one row: a 12-unit field and a little air
 
 std::vector<ControlTemplate> Controls() {
-  constexpr int kCharge = 3;       // left edge of the charge group
+  constexpr int kCharge = 1;       // left edge of the charge group
   constexpr int kDischarge = 121;  // left edge of the discharge group
   std::vector<ControlTemplate> c;
 
@@ -57,7 +57,7 @@ std::vector<ControlTemplate> Controls() {
   int y = kChargeTop + 10;
   c.push_back({.kind = ControlKind::GroupBox,
                .text = "充电",
-               .rect = {kCharge, kChargeTop, 116, 105}});
+               .rect = {kCharge, kChargeTop, 118, 105}});
   c.push_back(Label("补偿电压U", kCharge, y));
   c.push_back(Number(1338, kCharge, y));
   c.push_back(Volts(kCharge, y));
@@ -90,11 +90,11 @@ std::vector<ControlTemplate> Controls() {
                        "UCo为电容两端初始电压\n"
                        "UC为时间t后电容两端的瞬间电压\n"
                        "t为到达UC时所经过的时间",
-               .rect = {kCharge + 2, 110, 114, 38}});
+               .rect = {kCharge + 3, 110, 114, 38}});
 
   c.push_back({.id = 1327,
                .kind = ControlKind::Picture,
-               .rect = {kDischarge + 1, 3, 115, 50},
+               .rect = {kDischarge + 1, 3, 116, 50},
                .resource = 161});
 
   // Discharge: UC, UCo, C, R, t.
@@ -102,7 +102,7 @@ std::vector<ControlTemplate> Controls() {
   y = kDischargeTop + 10;
   c.push_back({.kind = ControlKind::GroupBox,
                .text = "放电",
-               .rect = {kDischarge, kDischargeTop, 116, 92}});
+               .rect = {kDischarge, kDischargeTop, 118, 92}});
   c.push_back(Label("瞬间电压UC", kDischarge, y));
   c.push_back(Number(1182, kDischarge, y));
   c.push_back(Volts(kDischarge, y));
