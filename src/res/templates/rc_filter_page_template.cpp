@@ -20,7 +20,7 @@ ControlTemplate Mode(int id, const char* caption, int x, bool first = false) {
   return {.id = id,
           .kind = ControlKind::RadioButton,
           .text = caption,
-          .rect = {x, 87, 26, 10},
+          .rect = {x, 100, 26, 10},
           .group = first};
 }
 
@@ -30,28 +30,28 @@ const DialogTemplate& RcFilterTemplate() {
   static const DialogTemplate t = PageTemplate(
       158,
       {
-          {.kind = ControlKind::GroupBox, .text = "RC无源滤波", .rect = {7, 7, 112, 64}},
-          Label("C=", 20),
-          Number(1321, 20),
-          Unit("pF", 20),
-          Label("R=", 36),
-          Number(1322, 36),
-          Unit("Ω", 36),
-          Label("F=", 52),
-          Number(1323, 52, true),
-          Unit("KHz", 52),
-          {.kind = ControlKind::GroupBox, .rect = {7, 76, 86, 26}},
+          {.kind = ControlKind::GroupBox, .text = "RC无源滤波", .rect = {7, 8, 112, 74}},
+          Label("C=", 22),
+          Number(1321, 22),
+          Unit("pF", 22),
+          Label("R=", 42),
+          Number(1322, 42),
+          Unit("Ω", 42),
+          Label("F=", 62),
+          Number(1323, 62, true),
+          Unit("KHz", 62),
+          {.kind = ControlKind::GroupBox, .rect = {7, 90, 86, 26}},
           Mode(1326, "算F", 12, true),
           Mode(1327, "算R", 39),
           Mode(1328, "算C", 66),
-          {.id = 1324, .kind = ControlKind::PushButton, .text = "计 算", .rect = {97, 84, 30, 14}},
+          {.id = 1324, .kind = ControlKind::PushButton, .text = "计 算", .rect = {96, 97, 28, 14}},
           {.id = 1325,
            .kind = ControlKind::Picture,
-           .rect = {126, 7, 108, 95},
+           .rect = {126, 8, 108, 108},
            .resource = 160},
           {.kind = ControlKind::Static,
            .text = "注:无源RC滤波高低通算法一样,电路形式不同而已.",
-           .rect = {7, 110, 226, 10}},
+           .rect = {7, 128, 226, 10}},
       });
   return t;
 }
