@@ -47,8 +47,9 @@ class CSealedBoxPage : public CCalcPage {
   static constexpr int IDC_TOP_PANEL = 1200;        // mm
   static constexpr int IDC_FRONT_PANEL = 1201;      // mm
 
-  // The two design modes, as radio indexes.
-  enum Mode { kHighEfficiency = 0, kHighCompliance = 1 };
+  // The two design modes, as radio indexes: the box resonance given, or the box Q given.
+  static constexpr int kHighEfficiency = 0;
+  static constexpr int kHighCompliance = 1;
 
   CSealedBoxPage();
 
