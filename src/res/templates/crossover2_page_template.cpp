@@ -52,7 +52,10 @@ const DialogTemplate& Crossover2Template() {
           Radio(1301, "-12dB", 156, 110),
           Radio(1310, "-18dB", 124, 123),
           Radio(1302, "-24dB", 156, 123),
-          {.id = 1309, .kind = ControlKind::PushButton, .text = "计 算", .rect = {52, 65, 40, 12}},
+          {.id = 1309,
+           .kind = ControlKind::PushButton,
+           .text = "计 算",
+           .rect = {52, 65, 40, 12}},
 
           Frame("低音", 4, 81, 55, 66),
           Label("L1=", 8, 92, 14),

@@ -15,7 +15,9 @@ constexpr double kPi = 3.141592653589793;
 const double kMinus3dB = 1 / std::sqrt(2.0);
 
 // Series impedance zs, then the shunt admittance ys across the load r: |Vr / Vsource|.
-double Gain(Complex zs, Complex ys, double r) { return std::abs(1.0 / (1.0 + zs * (ys + 1.0 / r))); }
+double Gain(Complex zs, Complex ys, double r) {
+  return std::abs(1.0 / (1.0 + zs * (ys + 1.0 / r)));
+}
 
 // A low-pass edge (series L, shunt C) and a high-pass edge (series C, shunt L) at f.
 double LowPassGain(const LowPassEdge& e, double r, double f) {
