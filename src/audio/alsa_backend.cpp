@@ -189,8 +189,8 @@ class AlsaStream final : public Stream {
   long WriteSome(const char* data, std::size_t bytes) {
     const snd_pcm_sframes_t frames =
         snd_pcm_writei(m_pcm, data, static_cast<snd_pcm_uframes_t>(bytes / m_frameBytes));
-    if (frames >= 0) return static_cast<long>(frames) * static_cast<long>(m_frameBytes);
-    if (frames == -EAGAIN) return WaitForRoom() ? 0 : -1;
+    if (frames > 0) return static_cast<long>(frames) * static_cast<long>(m_frameBytes);
+    if (frames == 0 || frames == -EAGAIN) return WaitForRoom() ? 0 : -1;
     // An underrun (the ring ran dry because the refill came late), a suspend or a signal:
     // prepare the PCM again and carry on with the same frames.
     return snd_pcm_recover(m_pcm, static_cast<int>(frames), 1) == 0 ? 0 : -1;

@@ -55,12 +55,16 @@ class AlsaToneTest : public testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  // ALSA reads only this file: "default" is whatever the test says.
-  void UseAlsaConfig(const std::string& defaultPcm) {
+  // ALSA reads only this file.
+  void UseAlsaConfigText(const std::string& text) {
     const std::filesystem::path conf = dir / "asound.conf";
-    std::ofstream(conf) << "pcm.!default " << defaultPcm << "\n";
+    std::ofstream(conf) << text << "\n";
     setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
     snd_config_update_free_global();  // forget any configuration read before
+  }
+  // "default" is whatever the test says.
+  void UseAlsaConfig(const std::string& defaultPcm) {
+    UseAlsaConfigText("pcm.!default " + defaultPcm);
   }
   void UseFileOutput() {
     UseAlsaConfig("{ type file slave.pcm { type null } file \"" + output.string() +
@@ -190,16 +194,23 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AlsaToneTest, NoSoundDeviceMeansCannotOpenAndNothingOnStandardError) {
-  UseAlsaConfig("{ type hw card 7 device 0 }");
-  OpenPage();
-  testing::internal::CaptureStderr();
-  ASSERT_TRUE(page->UserClick(CTonePage::IDC_START));
-  host.DeliverPosted();
-  const std::string noise = testing::internal::GetCapturedStderr();
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "无法打开设备");
-  EXPECT_EQ(page->GetPlayback(), Playback::Closed);
-  EXPECT_EQ(noise, "");
+  // A machine with no "default" at all, where ALSA would say "Unknown PCM default", and one
+  // whose "default" names a card that is not there.
+  for (const char* config : {"# no sound devices", "pcm.!default { type hw card 7 device 0 }"}) {
+    SCOPED_TRACE(config);
+    UseAlsaConfigText(config);
+    OpenPage();
+    host.messages.clear();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(page->UserClick(CTonePage::IDC_START));
+    host.DeliverPosted();
+    const std::string noise = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "无法打开设备");
+    EXPECT_EQ(page->GetPlayback(), Playback::Closed);
+    EXPECT_FALSE(host.HasPosted());
+    EXPECT_EQ(noise, "");
+  }
 }
 
 TEST_F(AlsaToneTest, ADeviceThatRefusesTheChannelCountCannotBeOpened) {

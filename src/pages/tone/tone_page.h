@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "audio/wave_out.h"
 #include "pages/calc_page.h"
