@@ -55,11 +55,11 @@ const DialogTemplate& InductorTemplate() {
           Result(1183, 48, 129),
 
           {.kind = ControlKind::GroupBox, .text = "骨架示意图", .rect = {110, 59, 127, 90}},
-          {.id = 1180, .kind = ControlKind::Static, .rect = {114, 69, 90, 9},
+          {.id = 1180, .kind = ControlKind::Static, .rect = {114, 71, 88, 9},
            .align = TextAlign::Center},
-          {.id = 1232, .kind = ControlKind::Picture, .rect = {114, 79, 90, 56}, .resource = 156},
-          {.id = 1178, .kind = ControlKind::Static, .rect = {205, 102, 30, 9}},
-          {.id = 1179, .kind = ControlKind::Static, .rect = {114, 137, 90, 9},
+          {.id = 1232, .kind = ControlKind::Picture, .rect = {114, 81, 88, 54}, .resource = 156},
+          {.id = 1178, .kind = ControlKind::Static, .rect = {203, 107, 33, 9}},
+          {.id = 1179, .kind = ControlKind::Static, .rect = {114, 137, 88, 9},
            .align = TextAlign::Center},
       });
   return t;
