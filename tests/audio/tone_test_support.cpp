@@ -28,7 +28,8 @@ std::int32_t ReadSample(const std::uint8_t* p, unsigned bits, bool& lowBitsClear
       return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
     case 20:
     case 24: {
-      std::uint32_t word = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+      std::uint32_t word = static_cast<std::uint32_t>(p[0]) |
+                           static_cast<std::uint32_t>(p[1]) << 8 |
                            static_cast<std::uint32_t>(p[2]) << 16;
       if (word & 0x800000u) word |= 0xFF000000u;  // sign of the 24-bit word
       const auto value = static_cast<std::int32_t>(word);
@@ -37,10 +38,9 @@ std::int32_t ReadSample(const std::uint8_t* p, unsigned bits, bool& lowBitsClear
       return value / 16;
     }
     case 32:
-      return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                       static_cast<std::uint32_t>(p[1]) << 8 |
-                                       static_cast<std::uint32_t>(p[2]) << 16 |
-                                       static_cast<std::uint32_t>(p[3]) << 24);
+      return static_cast<std::int32_t>(
+          static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
     default:
       return 0;
   }

@@ -24,6 +24,10 @@ ControlTemplate List(int id, int y, std::vector<std::string> items) {
           .items = std::move(items)};
 }
 
+ControlTemplate Button(int id, const char* caption, int x) {
+  return {.id = id, .kind = ControlKind::PushButton, .text = caption, .rect = {x, 110, 40, 14}};
+}
+
 }  // namespace
 
 const DialogTemplate& ToneTemplate() {
@@ -40,8 +44,8 @@ const DialogTemplate& ToneTemplate() {
           Unit("BIT", 62),
           Label("采样频率", 82),
           List(1352, 82, {"11025", "22050", "32000", "44100", "48000", "96000", "192000"}),
-          {.id = 1349, .kind = ControlKind::PushButton, .text = "输 出", .rect = {72, 110, 40, 14}},
-          {.id = 1350, .kind = ControlKind::PushButton, .text = "关 闭", .rect = {128, 110, 40, 14}},
+          Button(1349, "输 出", 72),
+          Button(1350, "关 闭", 128),
       });
   return t;
 }
