@@ -1,5 +1,7 @@
 #include "dialog/data_exchange.h"
 
+#include <cmath>
+
 #include "dialog/dialog.h"
 #include "dialog/number_text.h"
 #include "dialog/win_app.h"
@@ -51,6 +53,10 @@ void DDX_Text(CDataExchange* pDX, int controlId, double& value) {
   }
   if (const auto number = ParseNumber(control->text)) {
     value = *number;
+  } else if (!std::isfinite(value) && control->text == FormatGeneral(value)) {
+    // The field still shows the infinite or undefined result a computation wrote into it
+    // ("∞", "无意义"): it reads back as that value, so the next computation is not refused
+    // for a text the user never typed.
   } else {
     Reject(pDX, controlId, NotANumberMessage(), MessageKind::Number);
   }

@@ -2,6 +2,9 @@
 // framework tells the user, and the push that puts the previous value back.
 #include "dialog/data_exchange.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "dialog/dialog.h"
@@ -136,6 +139,25 @@ TEST_F(DataExchangeTest, OutOfRangeValueIsStoredThenRejected) {
   EXPECT_EQ(host.messages[0].kind, MessageKind::Range);
   EXPECT_EQ(host.messages[0].text, "请输入一个介于 0 和 1e+20 之间的数字。");
   EXPECT_EQ(dialog.GetFocusId(), kRanged);
+}
+
+TEST_F(DataExchangeTest, AnInfiniteResultShownInAFieldReadsBackAsItself) {
+  dialog.first = std::numeric_limits<double>::infinity();
+  dialog.ranged = std::numeric_limits<double>::quiet_NaN();
+  dialog.UpdateData(FALSE);
+  ASSERT_EQ(Text(kFirst), "∞");
+  ASSERT_EQ(Text(kRanged), "无意义");
+  EXPECT_EQ(dialog.UpdateData(TRUE), TRUE);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(std::isinf(dialog.first));
+  EXPECT_TRUE(std::isnan(dialog.ranged));
+  // Typed by the user, the same sign is not a number.
+  dialog.first = 1;
+  Type(kFirst, "∞");
+  host.messages.clear();
+  EXPECT_EQ(dialog.UpdateData(TRUE), FALSE);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].kind, MessageKind::Number);
 }
 
 TEST_F(DataExchangeTest, WholeNumberFieldRejectsSignsAndFractions) {

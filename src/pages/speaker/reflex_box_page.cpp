@@ -22,19 +22,6 @@ constexpr const char* kWholeRounding = "%.0f";
 constexpr double kSealedFoOverQ = 80;
 constexpr double kSealedAboveQ = 0.45;
 
-// The three results sit in read-only fields and are pulled like every field, but they are
-// never inputs. A text the page wrote there that does not read back as a number (an infinite
-// tuning "∞", a port length "无意义") keeps the field's value: the user cannot type there, and
-// refusing it would stop every later pull at this field, so each computation would run on the
-// stale inputs bound after it and write the same unreadable result again.
-void DDX_ResultNumber(CDataExchange* pDX, int controlId, double& value) {
-  if (pDX->m_bSaveAndValidate && !pDX->Failed()) {
-    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(controlId);
-    if (control != nullptr && !ParseNumber(control->GetWindowText())) return;
-  }
-  DDX_Text(pDX, controlId, value);
-}
-
 }  // namespace
 
 ReflexDesign FlattestReflexDesign(double roundedQ, double driverFreqHz, double driverVolumeL) {
@@ -70,11 +57,11 @@ void CReflexBoxPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, IDC_COMPENSATE, m_compensate);
   DDX_Text(pDX, IDC_TOP_PANEL, m_topPanel);
   DDX_Text(pDX, IDC_DRIVER_FREQ, m_driverFreqHz);
-  DDX_ResultNumber(pDX, IDC_CUTOFF, m_cutoffHz);
+  DDX_Text(pDX, IDC_CUTOFF, m_cutoffHz);
   DDX_Text(pDX, IDC_MAGNET_THICKNESS, m_magnetThicknessMm);
   DDX_Text(pDX, IDC_CONE_HEIGHT, m_coneHeightMm);
   DDX_Text(pDX, IDC_PORT_DIAMETER, m_portDiameterMm);
-  DDX_ResultNumber(pDX, IDC_PORT_LENGTH, m_portLengthMm);
+  DDX_Text(pDX, IDC_PORT_LENGTH, m_portLengthMm);
   DDX_Text(pDX, IDC_MASS, m_massG);
   DDX_Text(pDX, IDC_FRONT_PANEL, m_frontPanel);
   DDX_Text(pDX, IDC_DRIVER_Q, m_driverQ);
@@ -82,7 +69,7 @@ void CReflexBoxPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_CONE_DIAMETER, m_coneDiameterMm);
   DDX_Text(pDX, IDC_DRIVER_VOLUME, m_driverVolumeL);
   DDX_Text(pDX, IDC_VOLUME, m_volume);
-  DDX_ResultNumber(pDX, IDC_TUNING, m_tuningHz);
+  DDX_Text(pDX, IDC_TUNING, m_tuningHz);
   DDX_Check(pDX, IDC_FLATTEST, m_flattest);
 }
 
