@@ -204,7 +204,11 @@ void QtDialogView::BuildControl(ControlState& control) {
       label->setTextFormat(Qt::PlainText);
       if (tpl.notify) {
         connect(label, &ClickLabel::clicked, this, [&dialog, id] { dialog.UserClick(id); });
-        if (CanTakeFocus(tpl)) label->setFocusPolicy(Qt::StrongFocus);
+        if (CanTakeFocus(tpl)) {
+          // A link reached with the keyboard is shaded, so the user sees where the focus is.
+          label->setFocusPolicy(Qt::StrongFocus);
+          label->setStyleSheet(QStringLiteral("QLabel:focus { background-color: #d8e2f4; }"));
+        }
       }
       widget = label;
       break;

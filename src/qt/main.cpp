@@ -9,6 +9,8 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  // Lets a Wayland compositor match the window with its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.ohmbox.Ohmbox"));
   ohm::AfxSetAppNameFromPath(argc > 0 ? argv[0] : "ohmbox");
   ohm::qt::QtHost host;
   ohm::theApp.InitInstance();

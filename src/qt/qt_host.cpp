@@ -19,6 +19,14 @@
 namespace ohm::qt {
 
 QtHost::QtHost() : m_previous(SetHost(this)) {
+  // Disabled fields hold results the user reads (a running sum, a computed resistor): their
+  // text is dimmed, not faded out.
+  QPalette palette = QApplication::palette();
+  const QColor dimmed(0x60, 0x60, 0x60);
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, dimmed);
+  }
+  QApplication::setPalette(palette);
   m_retry.setSingleShot(true);
   m_retry.setInterval(10);
   connect(&m_retry, &QTimer::timeout, this, &QtHost::DeliverPosted);
@@ -97,6 +105,7 @@ int QtHost::RunModal(CDialog& dialog) {
   dialog.InitWindow();
   DialogWindow window(dialog, owner);
   window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  window.setModal(true);  // from the moment it shows: keys and clicks go nowhere else
   int result = IDCANCEL;
   {
     QtDialogView view(dialog, &window);
@@ -134,6 +143,11 @@ void QtHost::PostMessage(CDialog& target, unsigned message, std::uintptr_t wPara
     m_posted.push_back(Posted{&target, message, wParam, lParam});
   }
   QMetaObject::invokeMethod(this, &QtHost::DeliverPosted, Qt::QueuedConnection);
+}
+
+void QtHost::DiscardPosted(CDialog& target) {
+  std::lock_guard lock(m_mutex);
+  std::erase_if(m_posted, [&](const Posted& posted) { return posted.target == &target; });
 }
 
 void QtHost::DeliverPosted() {

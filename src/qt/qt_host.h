@@ -31,6 +31,7 @@ class QtHost : public QObject, public Host {
   void EndModal(CDialog& dialog, int result) override;
   void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
+  void DiscardPosted(CDialog& target) override;
 
   // For tools and tests: called with each modal window once it is on screen.
   std::function<void(CDialog&, QWidget&)> onModalShown;
