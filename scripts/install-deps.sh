@@ -14,7 +14,7 @@ packages=(
   # desktop requests (URL opening) and a calculator for F12
   xdg-utils galculator
   # real-window tests, screenshots, sound checks
-  xvfb xdotool xclip imagemagick x11-utils sox bc
+  xvfb xdotool xclip imagemagick x11-utils sox bc valgrind
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
   # a German locale, to prove that numbers never follow the user's decimal comma

@@ -5,6 +5,7 @@
 #include "app/calc_app.h"
 #include "dialog/win_app.h"
 #include "qt/qt_host.h"
+#include "qt/quit_on_signal.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.ohmbox.Ohmbox"));
   ohm::AfxSetAppNameFromPath(argc > 0 ? argv[0] : "ohmbox");
   ohm::qt::QtHost host;
+  ohm::qt::QuitMainWindowOnTerminate();
   ohm::theApp.InitInstance();
   return 0;
 }
