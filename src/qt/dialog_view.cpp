@@ -206,7 +206,9 @@ void QtDialogView::BuildControl(ControlState& control) {
         connect(label, &ClickLabel::clicked, this, [&dialog, id] { dialog.UserClick(id); });
         if (CanTakeFocus(tpl)) {
           // A link reached with the keyboard is shaded, so the user sees where the focus is.
-          label->setFocusPolicy(Qt::StrongFocus);
+          // Like any static text it is reached by Tab only: a click opens it and leaves the
+          // focus where it was.
+          label->setFocusPolicy(Qt::TabFocus);
           label->setStyleSheet(QStringLiteral("QLabel:focus { background-color: #d8e2f4; }"));
         }
       }
@@ -309,13 +311,21 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
   if (changes & kChangeVisible) widget->setVisible(control.visible);
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    if ((changes & kChangeText) && edit->text() != text) edit->setText(text);
+    const bool replaced = (changes & kChangeText) && edit->text() != text;
+    if (replaced) edit->setText(text);
     if (changes & kChangeReadOnly) {
       edit->setReadOnly(control.readOnly);
       ApplyReadOnlyLook(edit, control.readOnly);
     }
-    if ((changes & kChangeSelection) && control.selEnd > control.selStart) {
-      edit->setSelection(control.selStart, control.selEnd - control.selStart);
+    // The caret and the selected range are the dialog's: a text the program writes shows from
+    // its start (QLineEdit would put the caret at the end and scroll a long number's leading
+    // digits out of a narrow field).
+    if (replaced || (changes & kChangeSelection)) {
+      if (control.selEnd > control.selStart) {
+        edit->setSelection(control.selStart, control.selEnd - control.selStart);
+      } else {
+        edit->setCursorPosition(control.selStart);
+      }
     }
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     if ((changes & kChangeText) && plain->toPlainText() != text) plain->setPlainText(text);
