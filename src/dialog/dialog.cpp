@@ -318,9 +318,10 @@ bool CDialog::UserSetText(int controlId, std::string_view text) {
   if (!UserCanReach(control) || control->readOnly) return false;
   if (control->kind() != ControlKind::Edit) return false;
   SetFocusTo(*this, controlId);
+  // Typing leaves the caret after the text, also when the text typed is the one it replaced.
+  control->selStart = control->selEnd = CharacterCount(text);
   if (control->text != text) {
     control->text = std::string(text);
-    control->selStart = control->selEnd = CharacterCount(control->text);
     NotifyControl(controlId, kChangeText);
   }
   return true;
