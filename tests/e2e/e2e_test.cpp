@@ -304,8 +304,19 @@ class WindowUser {
       ClickCentre(box, id);
       return false;
     }
-    if (!ClickCentre(box, id)) return false;
-    NoteFocus(false);
+    if (QApplication::focusWidget() == box && box->currentIndex() >= 0 && box->currentIndex() != index) {
+      // Reached with the keyboard: the arrow keys step through the items.
+      for (int at = box->currentIndex(); at < index; ++at) QTest::keyClick(Window(), Qt::Key_Down);
+      for (int at = box->currentIndex(); at > index; --at) QTest::keyClick(Window(), Qt::Key_Up);
+      CheckPicked(box, id, index);
+      return true;
+    }
+    if (QApplication::focusWidget() == box) {
+      QTest::keyClick(Window(), Qt::Key_F4);  // the keyboard opens the popup
+    } else {
+      if (!ClickCentre(box, id)) return false;
+      NoteFocus(false);
+    }
     Settle();
     QWidget* popup = QApplication::activePopupWidget();
     if (popup == nullptr || popup->windowHandle() == nullptr) {
@@ -323,13 +334,18 @@ class WindowUser {
     QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
     Settle();
     if (QApplication::activePopupWidget() != nullptr) Problem("the popup of " + std::to_string(id) + " stayed open");
+    CheckPicked(box, id, index);
+    return true;
+  }
+
+  void CheckPicked(QComboBox* box, int id, int index) {
+    Settle();
     const ControlState* state = m_dialog.FindControl(id);
     if (box->currentIndex() != index || state->selection != index) {
       Problem("picked item " + std::to_string(index) + " of " + std::to_string(id) +
               ", the list shows " + std::to_string(box->currentIndex()) + " and the model holds " +
               std::to_string(state->selection));
     }
-    return true;
   }
 
   bool Blur(int id) {
@@ -658,6 +674,8 @@ TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
     }
   }
   const std::set<int> reachable = ReachablePages();
+  // Every page but the test-tone page, whose button is hidden.
+  EXPECT_EQ(reachable.size(), static_cast<std::size_t>(CMainDlg::kPageCount - 1));
   EXPECT_FALSE(reachable.contains(CTonePage::IDD));
   for (const int page : reachable) {
     SCOPED_TRACE("page " + std::to_string(page));
