@@ -7,9 +7,15 @@
 //
 // Input goes through the window system layer (QTest's QWindow overloads), so Qt hit-tests
 // every click and delivers every key to the focus widget, as for a real user.
+//
+// OHMBOX_E2E_CASES=tests/cases plays the page case tables in the window instead (slower), and
+// OHMBOX_E2E_ARTIFACTS=DIR saves the screenshots of the scenarios marked "shot".
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -50,22 +56,23 @@ using nlohmann::json;
 // ---- The shared scenarios -------------------------------------------------------------------
 
 struct Scenario {
+  std::string file;
   int line = 0;
   std::string name;
   json scenario;
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << "scenarios.jsonl:" << s.line << " " << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.file << ":" << s.line << " " << s.name; }
 
-std::vector<Scenario> LoadScenarios() {
+std::vector<Scenario> LoadFile(const std::filesystem::path& path) {
   std::vector<Scenario> scenarios;
-  std::ifstream in(OHMBOX_E2E_SCENARIOS);
+  std::ifstream in(path);
   std::string text;
   int number = 0;
   while (std::getline(in, text)) {
     ++number;
     if (text.find_first_not_of(" \t\r") == std::string::npos || text.rfind("//", 0) == 0) continue;
-    Scenario s{number, "line " + std::to_string(number), json()};
+    Scenario s{path.filename().string(), number, "line " + std::to_string(number), json()};
     try {
       s.scenario = json::parse(text);
       s.name = s.scenario.value("name", s.name);
@@ -73,6 +80,57 @@ std::vector<Scenario> LoadScenarios() {
       s.name = "unparsable line " + std::to_string(number);
     }
     scenarios.push_back(std::move(s));
+  }
+  return scenarios;
+}
+
+// The navigation control of every page a user can reach, found by clicking each control of
+// the main window on the model: a control shows a page when it shows the same one whichever
+// page was shown before.
+std::map<int, int> NavigationControls() {
+  HeadlessHost host;
+  CMainDlg main;
+  main.InitWindow();
+  std::map<int, int> controls;
+  auto shownAfterClick = [&main](int id, int before) {
+    main.ShowPage(before);
+    main.UserClick(id);
+    return main.VisiblePage()->GetTemplateId();
+  };
+  for (const ControlState& control : main.Controls()) {
+    if (control.id() == IDC_STATIC || control.id() == CMainDlg::IDC_FEEDBACK) continue;
+    const int page = shownAfterClick(control.id(), CInfoPage::IDD);
+    if (page == shownAfterClick(control.id(), CHelpPage::IDD)) controls.emplace(page, control.id());
+  }
+  return controls;
+}
+
+// The shared list. With OHMBOX_E2E_CASES naming a folder of case tables, those are played
+// instead, each behind its page's navigation control (cases of the main window itself, of
+// pages no control reaches, and with window-menu steps are left out).
+std::vector<Scenario> LoadScenarios() {
+  const char* casesFolder = std::getenv("OHMBOX_E2E_CASES");
+  if (casesFolder == nullptr || *casesFolder == '\0') return LoadFile(OHMBOX_E2E_SCENARIOS);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(casesFolder)) {
+    if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  const std::map<int, int> navigation = NavigationControls();
+  std::vector<Scenario> scenarios;
+  for (const auto& path : files) {
+    for (Scenario& s : LoadFile(path)) {
+      if (!s.scenario.is_object()) continue;
+      const auto nav = navigation.find(s.scenario.value("page", 0));
+      json steps = s.scenario.value("steps", json::array());
+      const bool usesMenu = std::any_of(steps.begin(), steps.end(), [](const json& step) {
+        return step.is_object() && step.contains("menu");
+      });
+      if (nav == navigation.end() || usesMenu) continue;
+      steps.insert(steps.begin(), json{{"nav", nav->second}});
+      s.scenario["steps"] = steps;
+      scenarios.push_back(std::move(s));
+    }
   }
   return scenarios;
 }
@@ -263,11 +321,12 @@ class WindowUser {
   bool Set(int id, const std::string& value) {
     QWidget* widget = Widget(m_dialog, id);
     if (widget == nullptr || !widget->isVisible()) return false;
-    if (!widget->isEnabled() || IsReadOnly(widget)) {
-      ClickCentre(widget, id);  // the user tries, sees it takes nothing, and does not type
-      if (widget->isEnabled()) caretByUser.insert(id);
+    // A greyed field is clicked in vain; a read-only one looks like a label and is left alone.
+    if (!widget->isEnabled()) {
+      ClickCentre(widget, id);
       return false;
     }
+    if (IsReadOnly(widget)) return false;
     auto* edit = qobject_cast<QLineEdit*>(widget);
     if (edit == nullptr) {
       Problem("control " + std::to_string(id) + " takes typing but is not a one-line edit");
@@ -352,11 +411,15 @@ class WindowUser {
     auto* edit = qobject_cast<QLineEdit*>(Widget(m_dialog, id));
     if (edit == nullptr || !Reachable(edit)) return false;
     if (QApplication::focusWidget() != edit && !ClickCentre(edit, id)) return false;
-    QTest::keyClick(Window(), Qt::Key_Tab);  // the focus moves on, the edit is left
+    // The focus moves on and the edit is left. The control Tab reaches gets its text selected,
+    // which the runner's blur does not do: its caret is not compared.
+    std::map<int, std::pair<int, int>> before;
+    for (const ControlState& control : m_dialog.Controls()) before[control.id()] = {control.selStart, control.selEnd};
+    QTest::keyClick(Window(), Qt::Key_Tab);
     NoteFocus(true);
-    CDialog* next = nullptr;
-    int nextId = IDC_STATIC;
-    if (qt::QtDialogView::FindControlOf(QApplication::focusWidget(), &next, &nextId)) caretByUser.insert(nextId);
+    for (const ControlState& control : m_dialog.Controls()) {
+      if (before[control.id()] != std::make_pair(control.selStart, control.selEnd)) caretByUser.insert(control.id());
+    }
     return true;
   }
 
@@ -445,7 +508,7 @@ class EndToEnd : public testing::TestWithParam<Scenario> {};
 
 TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
   const Scenario& s = GetParam();
-  SCOPED_TRACE("scenarios.jsonl:" + std::to_string(s.line) + " " + s.name);
+  SCOPED_TRACE(s.file + ":" + std::to_string(s.line) + " " + s.name);
   ASSERT_TRUE(s.scenario.is_object()) << "the line is not a JSON object";
   const json& steps = s.scenario.value("steps", json::array());
   const int pageId = s.scenario.value("page", 0);
@@ -623,8 +686,10 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
 }
 
 std::string ScenarioName(const testing::TestParamInfo<Scenario>& info) {
-  std::string name = "line_" + std::to_string(info.param.line) + "_page_" +
-                     std::to_string(info.param.scenario.is_object() ? info.param.scenario.value("page", 0) : 0);
+  std::string name = info.param.file + "_" + std::to_string(info.param.line);
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
   return name;
 }
 
@@ -632,30 +697,10 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, EndToEnd, testing::ValuesIn(LoadScenarios())
 
 // ---- The list covers every page a user can reach ---------------------------------------------
 
-// The pages the main window's buttons and links reach, found by clicking each on the model.
-std::set<int> ReachablePages() {
-  HeadlessHost host;
-  CMainDlg main;
-  main.InitWindow();
-  std::set<int> pages;
-  // A control shows a page when it shows the same one whichever page was shown before.
-  auto shownAfterClick = [&main](int id, int before) {
-    main.ShowPage(before);
-    main.UserClick(id);
-    return main.VisiblePage()->GetTemplateId();
-  };
-  for (const ControlState& control : main.Controls()) {
-    if (control.id() == IDC_STATIC || control.id() == CMainDlg::IDC_FEEDBACK) continue;
-    const int one = shownAfterClick(control.id(), CInfoPage::IDD);
-    if (one == shownAfterClick(control.id(), CHelpPage::IDD)) pages.insert(one);
-  }
-  return pages;
-}
-
 TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
   std::map<int, std::set<std::string>> covered;
   std::set<std::string> names;
-  for (const Scenario& s : LoadScenarios()) {
+  for (const Scenario& s : LoadFile(OHMBOX_E2E_SCENARIOS)) {
     ASSERT_TRUE(s.scenario.is_object()) << "line " << s.line;
     EXPECT_TRUE(names.insert(s.name).second) << "two scenarios are named " << s.name;
     const int page = s.scenario.value("page", 0);
@@ -673,7 +718,8 @@ TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
       if (request["target"] == "calculator") have.insert("calculator");
     }
   }
-  const std::set<int> reachable = ReachablePages();
+  std::set<int> reachable;
+  for (const auto& [page, control] : NavigationControls()) reachable.insert(page);
   // Every page but the test-tone page, whose button is hidden.
   EXPECT_EQ(reachable.size(), static_cast<std::size_t>(CMainDlg::kPageCount - 1));
   EXPECT_FALSE(reachable.contains(CTonePage::IDD));

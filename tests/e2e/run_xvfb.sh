@@ -27,5 +27,7 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display"; exit 1; }
 
+# Under LeakSanitizer, the one allocation libdbus keeps is not ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb OHMBOX_E2E_ARTIFACTS=$artifacts "$tests" "$@"
 echo "screenshots: $artifacts"
