@@ -62,7 +62,9 @@ struct Scenario {
   json scenario;
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.file << ":" << s.line << " " << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os) {
+  *os << s.file << ":" << s.line << " " << s.name;
+}
 
 std::vector<Scenario> LoadFile(const std::filesystem::path& path) {
   std::vector<Scenario> scenarios;
@@ -139,7 +141,9 @@ std::vector<Scenario> LoadScenarios() {
 
 class E2eHost : public qt::QtHost {
  public:
-  void StartCalculator() override { shell.push_back(json{{"verb", "run"}, {"target", "calculator"}}); }
+  void StartCalculator() override {
+    shell.push_back(json{{"verb", "run"}, {"target", "calculator"}});
+  }
   void OpenUrl(const std::string& url) override {
     shell.push_back(json{{"verb", "open"}, {"target", url}});
   }
@@ -198,7 +202,9 @@ class ModalWatcher : public QObject {
 
 // ---- The user at the real window ------------------------------------------------------------
 
-std::string Describe(const json& step) { return step.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Describe(const json& step) {
+  return step.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 class WindowUser {
  public:
@@ -233,7 +239,8 @@ class WindowUser {
   void EnsureActive() {
     if (m_window.isActiveWindow()) return;
     m_window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&m_window, 2000)) Problem("the main window could not be activated");
+    if (!QTest::qWaitForWindowActive(&m_window, 2000))
+      Problem("the main window could not be activated");
   }
 
   static void Settle() {
@@ -249,7 +256,9 @@ class WindowUser {
   }
 
   // What a user sees: the widget is on screen and not greyed.
-  static bool Reachable(QWidget* widget) { return widget != nullptr && widget->isVisible() && widget->isEnabled(); }
+  static bool Reachable(QWidget* widget) {
+    return widget != nullptr && widget->isVisible() && widget->isEnabled();
+  }
 
   // A left click at the centre of the widget, hit-tested by Qt. The widget under the pointer
   // must be the target (or a part of it): otherwise something covers it.
@@ -261,8 +270,9 @@ class WindowUser {
       CDialog* hitDialog = nullptr;
       qt::QtDialogView::FindControlOf(hit, &hitDialog, &hitId);
       Problem("the centre of control " + std::to_string(id) + " is covered by " +
-              (hit != nullptr ? std::string(hit->metaObject()->className()) + " " + std::to_string(hitId)
-                              : std::string("nothing")));
+              (hit != nullptr
+                   ? std::string(hit->metaObject()->className()) + " " + std::to_string(hitId)
+                   : std::string("nothing")));
       return false;
     }
     QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, point);
@@ -363,7 +373,8 @@ class WindowUser {
       ClickCentre(box, id);
       return false;
     }
-    if (QApplication::focusWidget() == box && box->currentIndex() >= 0 && box->currentIndex() != index) {
+    if (QApplication::focusWidget() == box && box->currentIndex() >= 0 &&
+        box->currentIndex() != index) {
       // Reached with the keyboard: the arrow keys step through the items.
       for (int at = box->currentIndex(); at < index; ++at) QTest::keyClick(Window(), Qt::Key_Down);
       for (int at = box->currentIndex(); at > index; --at) QTest::keyClick(Window(), Qt::Key_Up);
@@ -392,7 +403,8 @@ class WindowUser {
     for (; at > index; --at) QTest::keyClick(popup->windowHandle(), Qt::Key_Up);
     QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
     Settle();
-    if (QApplication::activePopupWidget() != nullptr) Problem("the popup of " + std::to_string(id) + " stayed open");
+    if (QApplication::activePopupWidget() != nullptr)
+      Problem("the popup of " + std::to_string(id) + " stayed open");
     CheckPicked(box, id, index);
     return true;
   }
@@ -414,19 +426,22 @@ class WindowUser {
     // The focus moves on and the edit is left. The control Tab reaches gets its text selected,
     // which the runner's blur does not do: its caret is not compared.
     std::map<int, std::pair<int, int>> before;
-    for (const ControlState& control : m_dialog.Controls()) before[control.id()] = {control.selStart, control.selEnd};
+    for (const ControlState& control : m_dialog.Controls())
+      before[control.id()] = {control.selStart, control.selEnd};
     QTest::keyClick(Window(), Qt::Key_Tab);
     NoteFocus(true);
     for (const ControlState& control : m_dialog.Controls()) {
-      if (before[control.id()] != std::make_pair(control.selStart, control.selEnd)) caretByUser.insert(control.id());
+      if (before[control.id()] != std::make_pair(control.selStart, control.selEnd))
+        caretByUser.insert(control.id());
     }
     return true;
   }
 
   bool Key(const json& step) {
     static const std::pair<const char*, Qt::Key> kKeys[] = {
-        {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"F1", Qt::Key_F1}, {"F12", Qt::Key_F12},
-        {"Tab", Qt::Key_Tab},      {"BackTab", Qt::Key_Backtab}, {"Space", Qt::Key_Space},
+        {"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}, {"F1", Qt::Key_F1},
+        {"F12", Qt::Key_F12},      {"Tab", Qt::Key_Tab},    {"BackTab", Qt::Key_Backtab},
+        {"Space", Qt::Key_Space},
     };
     const std::string name = step["key"].get<std::string>();
     Qt::Key key = Qt::Key_unknown;
@@ -452,7 +467,8 @@ class WindowUser {
         NoteFocus(false);
       }
       Settle();
-      if (QApplication::focusWidget() != widget) Problem("control " + std::to_string(id) + " did not take the focus");
+      if (QApplication::focusWidget() != widget)
+        Problem("control " + std::to_string(id) + " did not take the focus");
     }
     QTest::keyClick(Window(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     return true;
@@ -502,7 +518,9 @@ Shown ShownBy(QWidget* widget, QWidget* pageRoot) {
   return shown;
 }
 
-std::string Quote(const std::string& text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Quote(const std::string& text) {
+  return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 class EndToEnd : public testing::TestWithParam<Scenario> {};
 
@@ -522,7 +540,9 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
 
   g_host->shell = json::array();
   std::vector<int> modals;
-  g_host->onModalShown = [&modals](CDialog& dialog, QWidget&) { modals.push_back(dialog.GetTemplateId()); };
+  g_host->onModalShown = [&modals](CDialog& dialog, QWidget&) {
+    modals.push_back(dialog.GetTemplateId());
+  };
   ModalWatcher watcher;
 
   CMainDlg main;
@@ -553,7 +573,8 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
     if (v != nullptr && v->Root()->isVisible()) shownOnScreen = page->GetTemplateId();
   }
   if (json(shownOnScreen) != answer["shown"]) {
-    mismatches << "  page shown: window " << shownOnScreen << ", runner " << answer["shown"] << '\n';
+    mismatches << "  page shown: window " << shownOnScreen << ", runner " << answer["shown"]
+               << '\n';
   }
   if (visible == nullptr || visible->GetTemplateId() != shownOnScreen) {
     mismatches << "  the window's model shows another page than its widgets\n";
@@ -606,9 +627,12 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
   const json& expectedMessages = answer["messages"];
   const std::size_t count = std::max(watcher.messages.size(), expectedMessages.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string window = i < watcher.messages.size() ? Quote(watcher.messages[i].text.toStdString()) : "none";
-    const std::string runner = i < expectedMessages.size() ? expectedMessages[i]["text"].dump() : "none";
-    if (window != runner) mismatches << "  message " << i << ": window " << window << ", runner " << runner << '\n';
+    const std::string window =
+        i < watcher.messages.size() ? Quote(watcher.messages[i].text.toStdString()) : "none";
+    const std::string runner =
+        i < expectedMessages.size() ? expectedMessages[i]["text"].dump() : "none";
+    if (window != runner)
+      mismatches << "  message " << i << ": window " << window << ", runner " << runner << '\n';
   }
   for (const SeenMessage& message : watcher.messages) {
     if (message.caption != QStringLiteral("ohmbox") || message.buttons != 1 || message.hasIcon) {
@@ -620,15 +644,18 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
   }
 
   if (g_host->shell != answer["shell"]) {
-    mismatches << "  shell requests: window " << g_host->shell.dump() << ", runner " << answer["shell"].dump() << '\n';
+    mismatches << "  shell requests: window " << g_host->shell.dump() << ", runner "
+               << answer["shell"].dump() << '\n';
   }
   const json expectedModals = answer.value("modal", json::array());
   if (json(modals) != expectedModals) {
-    mismatches << "  modal windows: window " << json(modals).dump() << ", runner " << expectedModals.dump() << '\n';
+    mismatches << "  modal windows: window " << json(modals).dump() << ", runner "
+               << expectedModals.dump() << '\n';
   }
 
   std::set<std::size_t> refusedByRunner;
-  for (const json& r : answer.value("refused", json::array())) refusedByRunner.insert(r["step"].get<std::size_t>());
+  for (const json& r : answer.value("refused", json::array()))
+    refusedByRunner.insert(r["step"].get<std::size_t>());
   if (refusedByRunner != user.refused) {
     mismatches << "  refused steps: window " << json(user.refused).dump() << ", runner "
                << json(refusedByRunner).dump() << '\n';
@@ -641,13 +668,14 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
   int focusId = IDC_STATIC;
   if (focused != nullptr) qt::QtDialogView::FindControlOf(focused, &focusDialog, &focusId);
   if (focusDialog != main.GetFocusDialog() || focusId != main.GetFocusId()) {
-    mismatches << "  focus: the widget of control " << focusId << " has it, the window's model says "
-               << main.GetFocusId() << '\n';
+    mismatches << "  focus: the widget of control " << focusId
+               << " has it, the window's model says " << main.GetFocusId() << '\n';
   }
   if (!user.lastFocusWasBlur) {
     const json windowFocus = focusId != IDC_STATIC ? json(focusId) : json(nullptr);
     if (windowFocus != answer["focus"]) {
-      mismatches << "  focus: window " << windowFocus.dump() << ", runner " << answer["focus"].dump() << '\n';
+      mismatches << "  focus: window " << windowFocus.dump() << ", runner "
+                 << answer["focus"].dump() << '\n';
     }
   }
 
@@ -659,7 +687,8 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
     for (const auto& [key, expected] : answer["controls"].items()) {
       const int id = std::stoi(key);
       auto* edit = qobject_cast<QLineEdit*>(pageView->WidgetFor(id));
-      if (edit == nullptr || user.caretByUser.contains(id) || !expected["selection"].is_array()) continue;
+      if (edit == nullptr || user.caretByUser.contains(id) || !expected["selection"].is_array())
+        continue;
       const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
       const int end = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
       const bool hasFocus = edit == focused;
@@ -677,12 +706,14 @@ TEST_P(EndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
     const char* folder = std::getenv("OHMBOX_E2E_ARTIFACTS");
     if (folder != nullptr && *folder != '\0') {
       QDir().mkpath(QString::fromUtf8(folder));
-      const QString file = QStringLiteral("%1/page_%2.png").arg(QString::fromUtf8(folder)).arg(pageId);
+      const QString file =
+          QStringLiteral("%1/page_%2.png").arg(QString::fromUtf8(folder)).arg(pageId);
       EXPECT_TRUE(window.grab().save(file)) << "cannot write " << file.toStdString();
     }
   }
 
-  EXPECT_TRUE(mismatches.str().empty()) << "the window and the runner differ:\n" << mismatches.str();
+  EXPECT_TRUE(mismatches.str().empty()) << "the window and the runner differ:\n"
+                                        << mismatches.str();
 }
 
 std::string ScenarioName(const testing::TestParamInfo<Scenario>& info) {
@@ -733,7 +764,8 @@ TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
       needed.push_back("page message");
       needed.push_back("rejection");
     }
-    for (const std::string& what : needed) EXPECT_TRUE(have.contains(what)) << "no scenario with " << what;
+    for (const std::string& what : needed)
+      EXPECT_TRUE(have.contains(what)) << "no scenario with " << what;
   }
 }
 
