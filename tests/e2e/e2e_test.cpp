@@ -738,8 +738,22 @@ TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
     const json answer = drive::RunScenario(s.scenario);
     auto& have = covered[page];
     if (s.scenario.value("shot", false)) have.insert("shot");
+    bool rejected = false;
     for (const json& message : answer.value("messages", json::array())) {
-      have.insert(message["kind"].get<std::string>() == "page" ? "page message" : "rejection");
+      const bool own = message["kind"].get<std::string>() == "page";
+      have.insert(own ? "page message" : "rejection");
+      rejected = rejected || !own;
+    }
+    // A rejected text left on screen (the page's own check failed after it): the field has
+    // the focus and its whole text selected.
+    const json& focus = answer["focus"];
+    if (rejected && focus.is_number()) {
+      const json& field = answer["controls"].value(focus.dump(), json::object());
+      const json& range = field.value("selection", json());
+      if (range.is_array() && range[0] == 0 && range[1].get<int>() > 0 &&
+          range[1].get<int>() == CharacterCount(field["text"].get<std::string>())) {
+        have.insert("rejected text selected");
+      }
     }
     for (const json& step : s.scenario["steps"]) {
       if (step.contains("key")) have.insert(step["key"].get<std::string>());
@@ -763,6 +777,7 @@ TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
     if (page != CInfoPage::IDD && page != CHelpPage::IDD) {
       needed.push_back("page message");
       needed.push_back("rejection");
+      needed.push_back("rejected text selected");
     }
     for (const std::string& what : needed)
       EXPECT_TRUE(have.contains(what)) << "no scenario with " << what;
