@@ -318,13 +318,30 @@ bool CDialog::UserSetText(int controlId, std::string_view text) {
   if (!UserCanReach(control) || control->readOnly) return false;
   if (control->kind() != ControlKind::Edit) return false;
   SetFocusTo(*this, controlId);
-  // Typing leaves the caret after the text, also when the text typed is the one it replaced.
-  control->selStart = control->selEnd = CharacterCount(text);
-  if (control->text != text) {
-    control->text = std::string(text);
-    NotifyControl(controlId, kChangeText);
+  // The field that lost the focus may have answered with a message and taken the focus to
+  // the field it rejected: the keys then go where the focus is now, as on a desktop.
+  CDialog* focusDialog = GetFocusDialog();
+  if (focusDialog != this || GetFocusId() != controlId) {
+    if (focusDialog == nullptr) return false;
+    ControlState* focused = focusDialog->FindControl(GetFocusId());
+    if (!focusDialog->UserCanReach(focused) || focused->readOnly ||
+        focused->kind() != ControlKind::Edit) {
+      return false;
+    }
+    focusDialog->TypeInto(*focused, text);
+    return true;
   }
+  TypeInto(*control, text);
   return true;
+}
+
+void CDialog::TypeInto(ControlState& control, std::string_view text) {
+  // Typing leaves the caret after the text, also when the text typed is the one it replaced.
+  control.selStart = control.selEnd = CharacterCount(text);
+  if (control.text != text) {
+    control.text = std::string(text);
+    NotifyControl(control.id(), kChangeText);
+  }
 }
 
 bool CDialog::UserSelect(int controlId, int index) {

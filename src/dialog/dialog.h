@@ -156,6 +156,7 @@ class CDialog {
  private:
   bool UserCanReach(const ControlState* control) const;
   void NotifyWindowChanged();
+  void TypeInto(ControlState& control, std::string_view text);
   bool DefaultKeyHandling(int controlId, Key key);
   void MoveFocusInTabOrder(int fromId, bool forward);
   void AppendTabOrder(std::vector<std::pair<CDialog*, const ControlState*>>& order);
