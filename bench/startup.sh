@@ -12,8 +12,6 @@ ohmbox=$build/src/qt/ohmbox
 [ -x "$ohmbox" ] || { echo "build Ohmbox first: $ohmbox is missing"; exit 1; }
 
 floor_dir=$(mktemp -d)
-export XDG_RUNTIME_DIR=$floor_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 cat > "$floor_dir/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(floor CXX)
@@ -26,15 +24,10 @@ cmake -S "$floor_dir" -B "$floor_dir/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/
 cmake --build "$floor_dir/build" >/dev/null
 floor=$floor_dir/build/min_dialog
 
-display=""
-for n in $(seq 150 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$floor_dir"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=../tests/support/xvfb_session.sh
+source "$here/../tests/support/xvfb_session.sh"
+trap 'stop_xvfb; rm -rf "$floor_dir"' EXIT
+start_xvfb
 
 now_us() { local t; t=$(date +%s%N); echo $((t / 1000)); }
 

@@ -5,11 +5,12 @@
 #include "app/calc_app.h"
 #include "dialog/win_app.h"
 #include "qt/qt_host.h"
+#include "qt/widgets.h"
 #include "qt/quit_on_signal.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  QApplication::setWindowIcon(ohm::qt::ApplicationIcon());
   // Lets a Wayland compositor match the window with its desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.ohmbox.Ohmbox"));
   ohm::AfxSetAppNameFromPath(argc > 0 ? argv[0] : "ohmbox");

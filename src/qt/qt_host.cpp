@@ -1,4 +1,5 @@
 #include "qt/qt_host.h"
+#include "qt/widgets.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -104,7 +105,7 @@ int QtHost::RunModal(CDialog& dialog) {
   dialog.SetModalRunning(true);
   dialog.InitWindow();
   DialogWindow window(dialog, owner);
-  window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  window.setWindowIcon(ApplicationIcon());
   window.setModal(true);  // from the moment it shows: keys and clicks go nowhere else
   int result = IDCANCEL;
   {

@@ -21,6 +21,7 @@
 #include "drive/scenario_engine.h"
 #include "qt/dialog_view.h"
 #include "qt/qt_host.h"
+#include "qt/widgets.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
   ohm::CMainDlg main;
   main.InitWindow();
   ohm::qt::DialogWindow window(main, nullptr);
-  window.setWindowIcon(QIcon(QStringLiteral(":/images/icon_128.svg")));
+  window.setWindowIcon(ohm::qt::ApplicationIcon());
   ohm::qt::QtDialogView view(main, &window);
   window.show();
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace ohm::qt {
 
@@ -31,6 +32,24 @@ void SvgPicture::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
   QWidget::mouseReleaseEvent(event);
+}
+
+QIcon ApplicationIcon() {
+  static const QIcon icon = [] {
+    QIcon drawn;
+    QSvgRenderer renderer(QStringLiteral(":/images/icon_128.svg"));
+    for (const int size : {16, 32, 64}) {
+      QPixmap pixmap(size, size);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      painter.setRenderHint(QPainter::Antialiasing);
+      renderer.render(&painter);
+      painter.end();
+      drawn.addPixmap(pixmap);
+    }
+    return drawn;
+  }();
+  return icon;
 }
 
 }  // namespace ohm::qt

@@ -1,6 +1,7 @@
 // The few widgets Qt lacks for our controls: a text label and an SVG picture that report clicks.
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -36,5 +37,9 @@ class SvgPicture : public QWidget {
  private:
   QSvgRenderer m_renderer;
 };
+
+// The application icon, drawn from its SVG resource at the usual window-icon sizes. Drawing it
+// here spares loading Qt's SVG icon plugin while the window opens.
+QIcon ApplicationIcon();
 
 }  // namespace ohm::qt

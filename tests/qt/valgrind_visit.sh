@@ -8,28 +8,17 @@ ohmbox=$1
 shot=$2
 logs=$3
 mkdir -p "$logs"
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-
-display=""
-for n in $(seq 141 149); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=../support/xvfb_session.sh
+source "$(dirname "$0")/../support/xvfb_session.sh"
 app=""
 cleanup() {
   [ -n "$app" ] && kill -KILL "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR"
+  stop_xvfb
 }
 trap cleanup EXIT
-export DISPLAY=$display
+start_xvfb
 # No session bus: nothing forks to start one while the program runs under valgrind.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 buttons=(1344 1372 1345 1360 1361 1362 1363 1364 1365 1368 1366 1367 1369 1370 1371 1375 1374 1373 1355)
 declare -A centre
