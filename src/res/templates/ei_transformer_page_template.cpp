@@ -2,66 +2,14 @@
 // with an eight-column grid of the secondaries (columns "组1" to "组8", row labels on the left,
 // the row's unit on the right), followed by the single values in three aligned columns. The
 // correction factor sits beside its check box and starts disabled.
-#include <array>
-
 #include "res/page_template.h"
 #include "res/templates.h"
+#include "res/templates/winding_layout.h"
 
 namespace ohm::res {
 namespace {
 
-// The secondary grid: a column of row labels, eight value columns, a unit column.
-constexpr int kRowLabelX = 6;
-constexpr int kRowLabelW = 32;
-constexpr int kFirstColumnX = 40;
-constexpr int kColumnPitch = 23;
-constexpr int kCellW = 22;
-constexpr int kRowUnitX = 225;
-constexpr int kCellH = 11;
-
-void AddText(std::vector<ControlTemplate>& out, const char* text, int x, int y, int w,
-             TextAlign align = TextAlign::Left) {
-  out.push_back({.kind = ControlKind::Static, .text = text, .rect = {x, y, w, 9}, .align = align});
-}
-
-void AddColumnHeads(std::vector<ControlTemplate>& out, int y) {
-  static constexpr const char* kHeads[] = {"组1", "组2", "组3", "组4", "组5", "组6", "组7", "组8"};
-  for (int i = 0; i < 8; ++i) {
-    AddText(out, kHeads[i], kFirstColumnX + i * kColumnPitch, y, kCellW, TextAlign::Center);
-  }
-}
-
-void AddGridRow(std::vector<ControlTemplate>& out, const char* label, const std::array<int, 8>& ids,
-                const char* unit, int y, bool readOnly) {
-  AddText(out, label, kRowLabelX, y + 1, kRowLabelW);
-  for (int i = 0; i < 8; ++i) {
-    out.push_back({.id = ids[i],
-                   .kind = ControlKind::Edit,
-                   .rect = {kFirstColumnX + i * kColumnPitch, y, kCellW, kCellH},
-                   .readOnly = readOnly});
-  }
-  AddText(out, unit, kRowUnitX, y + 1, 11);
-}
-
-// One single value: label, field and unit at the column's three offsets.
-struct Column {
-  int x;  // the label
-  int labelW;
-  int fieldX;
-  int fieldW;
-  int unitX;
-  int unitW;
-};
-
-void AddValue(std::vector<ControlTemplate>& out, const Column& c, const char* label, int id,
-              const char* unit, int y, bool readOnly) {
-  AddText(out, label, c.x, y + 1, c.labelW);
-  out.push_back({.id = id,
-                 .kind = ControlKind::Edit,
-                 .rect = {c.fieldX, y, c.fieldW, kCellH},
-                 .readOnly = readOnly});
-  if (*unit != '\0') AddText(out, unit, c.unitX, y + 1, c.unitW);
-}
+using namespace winding_layout;
 
 std::vector<ControlTemplate> Controls() {
   std::vector<ControlTemplate> out;
