@@ -18,8 +18,7 @@ const MessageEntry<CInfoPage> kMessageMap[] = {
 CInfoPage::CInfoPage() : CCalcPage(res::InfoTemplate()) {}
 
 BOOL CInfoPage::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message == WM_KEYDOWN && pMsg->key == Key::Enter &&
-      pMsg->controlId == IDC_FORUM_LINK) {
+  if (pMsg->message == WM_KEYDOWN && pMsg->key == Key::Enter && pMsg->controlId == IDC_FORUM_LINK) {
     OnForumLink();
     return TRUE;
   }

@@ -17,16 +17,16 @@ struct NavigationEntry {
 };
 
 constexpr NavigationEntry kNavigation[] = {
-    {1344, CEquationPage::IDD},      {1372, CRcTimePage::IDD},
-    {1345, CResistorNetPage::IDD},   {1360, CColorCodePage::IDD},
-    {1361, CLm317Page::IDD},         {1362, CTl431Page::IDD},
-    {1363, CRcFilterPage::IDD},      {1364, CActiveFilterPage::IDD},
-    {1365, CDiffLpfPage::IDD},       {1368, CInductorPage::IDD},
-    {1366, CToroidPage::IDD},        {1367, CEiTransformerPage::IDD},
-    {1369, CSealedBoxPage::IDD},     {1370, CReflexBoxPage::IDD},
-    {1371, CCrossover2Page::IDD},    {1375, CCrossover3Page::IDD},
-    {1374, CCompensationPage::IDD},  {CMainDlg::IDC_TONE, CTonePage::IDD},
-    {1373, CHelpPage::IDD},          {CMainDlg::IDC_APP_ICON, CInfoPage::IDD},
+    {1344, CEquationPage::IDD},     {1372, CRcTimePage::IDD},
+    {1345, CResistorNetPage::IDD},  {1360, CColorCodePage::IDD},
+    {1361, CLm317Page::IDD},        {1362, CTl431Page::IDD},
+    {1363, CRcFilterPage::IDD},     {1364, CActiveFilterPage::IDD},
+    {1365, CDiffLpfPage::IDD},      {1368, CInductorPage::IDD},
+    {1366, CToroidPage::IDD},       {1367, CEiTransformerPage::IDD},
+    {1369, CSealedBoxPage::IDD},    {1370, CReflexBoxPage::IDD},
+    {1371, CCrossover2Page::IDD},   {1375, CCrossover3Page::IDD},
+    {1374, CCompensationPage::IDD}, {CMainDlg::IDC_TONE, CTonePage::IDD},
+    {1373, CHelpPage::IDD},         {CMainDlg::IDC_APP_ICON, CInfoPage::IDD},
 };
 
 }  // namespace
@@ -35,15 +35,13 @@ CMainDlg::CMainDlg()
     : CDialog(res::MainTemplate()),
       m_hIcon(res::IDR_MAINFRAME),
       // Creation order: the information page first, the help and tone pages near the end.
-      m_pages{&m_infoPage,        &m_equationPage,      &m_resistorNetPage, &m_colorCodePage,
-              &m_lm317Page,       &m_tl431Page,         &m_rcFilterPage,    &m_activeFilterPage,
-              &m_diffLpfPage,     &m_toroidPage,        &m_eiTransformerPage, &m_inductorPage,
-              &m_sealedBoxPage,   &m_reflexBoxPage,     &m_crossover2Page,  &m_rcTimePage,
-              &m_helpPage,        &m_tonePage,          &m_crossover3Page,  &m_compensationPage} {}
+      m_pages{&m_infoPage,      &m_equationPage,  &m_resistorNetPage,   &m_colorCodePage,
+              &m_lm317Page,     &m_tl431Page,     &m_rcFilterPage,      &m_activeFilterPage,
+              &m_diffLpfPage,   &m_toroidPage,    &m_eiTransformerPage, &m_inductorPage,
+              &m_sealedBoxPage, &m_reflexBoxPage, &m_crossover2Page,    &m_rcTimePage,
+              &m_helpPage,      &m_tonePage,      &m_crossover3Page,    &m_compensationPage} {}
 
-void CMainDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_PAGE_FRAME, m_pageFrame);
-}
+void CMainDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_PAGE_FRAME, m_pageFrame); }
 
 BOOL CMainDlg::OnInitDialog() {
   CDialog::OnInitDialog();

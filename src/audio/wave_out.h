@@ -41,11 +41,11 @@ using HWAVEOUT = WaveOutHandle*;
 
 // Results.
 inline constexpr MMRESULT MMSYSERR_NOERROR = 0;
-inline constexpr MMRESULT MMSYSERR_ERROR = 1;        // the device failed in another way
+inline constexpr MMRESULT MMSYSERR_ERROR = 1;  // the device failed in another way
 inline constexpr MMRESULT MMSYSERR_BADDEVICEID = 2;
-inline constexpr MMRESULT MMSYSERR_ALLOCATED = 4;    // the device is busy
+inline constexpr MMRESULT MMSYSERR_ALLOCATED = 4;  // the device is busy
 inline constexpr MMRESULT MMSYSERR_INVALHANDLE = 5;
-inline constexpr MMRESULT MMSYSERR_NODRIVER = 6;     // there is no such device
+inline constexpr MMRESULT MMSYSERR_NODRIVER = 6;  // there is no such device
 inline constexpr MMRESULT MMSYSERR_NOMEM = 7;
 inline constexpr MMRESULT MMSYSERR_INVALFLAG = 10;
 inline constexpr MMRESULT MMSYSERR_INVALPARAM = 11;
@@ -81,11 +81,11 @@ struct WAVEFORMATEX {
 };
 
 // Header flags.
-inline constexpr DWORD WHDR_DONE = 0x01;      // the device has handed the buffer back
+inline constexpr DWORD WHDR_DONE = 0x01;  // the device has handed the buffer back
 inline constexpr DWORD WHDR_PREPARED = 0x02;
 inline constexpr DWORD WHDR_BEGINLOOP = 0x04;
 inline constexpr DWORD WHDR_ENDLOOP = 0x08;
-inline constexpr DWORD WHDR_INQUEUE = 0x10;   // queued on a device
+inline constexpr DWORD WHDR_INQUEUE = 0x10;  // queued on a device
 
 // One buffer of samples. dwBufferLength must be a whole number of frames.
 struct WAVEHDR {

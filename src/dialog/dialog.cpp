@@ -291,9 +291,9 @@ bool CDialog::UserClick(int controlId) {
   ControlState* control = FindControl(controlId);
   if (!UserCanReach(control)) return false;
   const ControlKind kind = control->kind();
-  const bool clickable = IsButtonKind(kind) ||
-                         ((kind == ControlKind::Static || kind == ControlKind::Picture) &&
-                          control->tpl->notify);
+  const bool clickable =
+      IsButtonKind(kind) ||
+      ((kind == ControlKind::Static || kind == ControlKind::Picture) && control->tpl->notify);
   if (!clickable) return false;
   if (IsButtonKind(kind)) SetFocusTo(*this, controlId);
   if (kind == ControlKind::CheckBox) {

@@ -135,9 +135,10 @@ class CDialog {
   CDialog* GetFocusDialog() const;
   int GetFocusId() const;
 
-  // ---- What the user does ------------------------------------------------------------------------
-  // Each returns false when a user could not have done it (no such control, or it is disabled
-  // or hidden, or not of a kind that takes this input); nothing then happens.
+  // ---- What the user does
+  // ------------------------------------------------------------------------ Each returns false
+  // when a user could not have done it (no such control, or it is disabled or hidden, or not of a
+  // kind that takes this input); nothing then happens.
   bool UserClick(int controlId);
   bool UserSetText(int controlId, std::string_view text);
   bool UserSelect(int controlId, int index);

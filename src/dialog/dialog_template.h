@@ -17,10 +17,10 @@ enum class ControlKind {
   CheckBox,     // an automatic check box: a click toggles it
   RadioButton,  // an automatic radio button: a click checks it and clears its group
   GroupBox,
-  Static,       // static text
+  Static,  // static text
   Edit,
-  ComboBox,     // a drop-down list (not editable, not sorted)
-  Picture,      // a bitmap or icon drawn from a resource number
+  ComboBox,  // a drop-down list (not editable, not sorted)
+  Picture,   // a bitmap or icon drawn from a resource number
   RichEdit,
 };
 
@@ -51,7 +51,7 @@ struct ControlTemplate {
   bool notify = false;     // static texts and pictures: report clicks
   bool tabStop = true;     // ignored for kinds that never take the focus (labels, frames)
   TextAlign align = TextAlign::Left;
-  int resource = 0;        // pictures: the bitmap or icon number
+  int resource = 0;  // pictures: the bitmap or icon number
   PictureKind picture = PictureKind::Bitmap;
   std::vector<std::string> items;  // drop-down lists: the items, in order
 };

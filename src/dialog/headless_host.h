@@ -28,11 +28,10 @@ struct ShellRequest {
 
 class HeadlessHost : public Host {
  public:
-  HeadlessHost();   // installs itself as the host
+  HeadlessHost();            // installs itself as the host
   ~HeadlessHost() override;  // puts the previous host back
 
-  void MessageBox(const std::string& text, const std::string& caption,
-                  MessageKind kind) override;
+  void MessageBox(const std::string& text, const std::string& caption, MessageKind kind) override;
   void OpenUrl(const std::string& url) override;
   void StartCalculator() override;
   void FocusChanged(CDialog& dialog, int controlId) override;

@@ -1,12 +1,13 @@
 #include "dialog/number_text.h"
 
+#include <locale.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 
 namespace ohm {
 namespace {
@@ -98,7 +99,7 @@ std::string Printf(const char* format, double value) {
 
 struct Conversion {
   std::size_t start = std::string::npos;  // index of '%'
-  std::size_t end = 0;                     // one past the conversion letter
+  std::size_t end = 0;                    // one past the conversion letter
 };
 
 Conversion FindConversion(const char* format) {

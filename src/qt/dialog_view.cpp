@@ -27,7 +27,9 @@ const char* const kControlProperty = "ohmboxControl";
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
-QRect ToQt(const PixelRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+QRect ToQt(const PixelRect& rect) {
+  return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
 
 QString PictureResource(const ControlTemplate& tpl) {
   const char* kind = tpl.picture == PictureKind::Icon ? "icon" : "bitmap";
@@ -72,7 +74,8 @@ std::optional<Key> DialogKey(const QKeyEvent& event) {
 void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
   QPalette palette = widget->palette();
   const QPalette base = QApplication::palette(widget);
-  palette.setColor(QPalette::Base, readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
+  palette.setColor(QPalette::Base,
+                   readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
   widget->setPalette(palette);
 }
 
@@ -225,9 +228,8 @@ void QtDialogView::BuildControl(ControlState& control) {
       } else {
         auto* edit = new QLineEdit(m_root);
         edit->setFrame(tpl.border);
-        connect(edit, &QLineEdit::textEdited, this, [&dialog, id](const QString& text) {
-          dialog.UserSetText(id, text.toStdString());
-        });
+        connect(edit, &QLineEdit::textEdited, this,
+                [&dialog, id](const QString& text) { dialog.UserSetText(id, text.toStdString()); });
         // The selected range belongs to the model too: a rejected field is selected whole.
         auto keepSelection = [&dialog, id, edit] {
           ControlState* state = dialog.FindControl(id);
@@ -247,9 +249,8 @@ void QtDialogView::BuildControl(ControlState& control) {
     }
     case ControlKind::ComboBox: {
       auto* box = new QComboBox(m_root);
-      connect(box, &QComboBox::activated, this, [&dialog, id](int index) {
-        dialog.UserSelect(id, index);
-      });
+      connect(box, &QComboBox::activated, this,
+              [&dialog, id](int index) { dialog.UserSelect(id, index); });
       widget = box;
       break;
     }
@@ -265,7 +266,8 @@ void QtDialogView::BuildControl(ControlState& control) {
       auto* text = new QTextEdit(m_root);
       text->setAcceptRichText(false);
       text->setLineWrapMode(QTextEdit::WidgetWidth);
-      text->setVerticalScrollBarPolicy(tpl.vscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+      text->setVerticalScrollBarPolicy(tpl.vscroll ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
       text->setTabStopDistance(4 * text->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 2);
       connect(text, &QTextEdit::textChanged, this, [this, &dialog, id, text] {
         if (!m_syncing) dialog.UserSetText(id, text->toPlainText().toStdString());
@@ -350,7 +352,8 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
     if (changes & (kChangeSelection | kChangeItems)) box->setCurrentIndex(control.selection);
   } else if (auto* check = qobject_cast<QAbstractButton*>(widget)) {
     if ((changes & kChangeText) && check->text() != text) check->setText(text);
-    if ((changes & kChangeChecked) && check->isCheckable() && check->isChecked() != (control.checked != 0)) {
+    if ((changes & kChangeChecked) && check->isCheckable() &&
+        check->isChecked() != (control.checked != 0)) {
       check->setChecked(control.checked != 0);
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -419,7 +422,8 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (event->type() == QEvent::ContextMenu && watched == m_root && m_dialog.GetParent() == nullptr) {
+  if (event->type() == QEvent::ContextMenu && watched == m_root &&
+      m_dialog.GetParent() == nullptr) {
     ShowSystemMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
@@ -428,8 +432,8 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
 
 DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog) {
   const DialogStyle& style = dialog.Template().style;
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags =
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   if (style.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
   if (style.topmost) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);

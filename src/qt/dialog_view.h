@@ -4,13 +4,12 @@
 // code the scenario runner and the tests run. Nothing here knows any particular page.
 #pragma once
 
-#include <map>
-#include <memory>
-#include <vector>
-
 #include <QDialog>
 #include <QObject>
 #include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "dialog/dialog.h"
 

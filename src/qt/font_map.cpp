@@ -8,9 +8,9 @@ namespace {
 
 // Song/Ming faces first (the look the layouts were drawn in), then common sans faces.
 const char* const kPreferredCjkFamilies[] = {
-    "AR PL UMing CN", "AR PL SungtiL GB", "Noto Serif CJK SC", "Source Han Serif SC",
-    "WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC", "Source Han Sans SC",
-    "Droid Sans Fallback",
+    "AR PL UMing CN",      "AR PL SungtiL GB",    "Noto Serif CJK SC",
+    "Source Han Serif SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei",
+    "Noto Sans CJK SC",    "Source Han Sans SC",  "Droid Sans Fallback",
 };
 
 QString FindCjkFamily() {

@@ -5,8 +5,8 @@
 #include "app/calc_app.h"
 #include "dialog/win_app.h"
 #include "qt/qt_host.h"
-#include "qt/widgets.h"
 #include "qt/quit_on_signal.h"
+#include "qt/widgets.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

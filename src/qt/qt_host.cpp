@@ -1,5 +1,4 @@
 #include "qt/qt_host.h"
-#include "qt/widgets.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -16,6 +15,7 @@
 #include "dialog/dialog.h"
 #include "qt/dialog_view.h"
 #include "qt/font_map.h"
+#include "qt/widgets.h"
 
 namespace ohm::qt {
 
@@ -66,8 +66,8 @@ void QtHost::OpenUrl(const std::string& url) {
 
 void QtHost::StartCalculator() {
   for (std::string_view name : settings::kCalculatorPrograms) {
-    const QString path =
-        QStandardPaths::findExecutable(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    const QString path = QStandardPaths::findExecutable(
+        QString::fromUtf8(name.data(), static_cast<int>(name.size())));
     if (path.isEmpty()) continue;
     // Started directly (no shell), detached, with its standard streams on the null device so
     // that it holds on to nothing of ours.
@@ -92,8 +92,8 @@ BaseUnits QtHost::DialogBaseUnits(const std::string& fontFace, int points) {
   // As a dialog manager measures a font: the average width of the Latin letters, rounded,
   // and the full character height.
   const QFontMetrics metrics(TemplateFont(fontFace, points));
-  const int letters =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   const BaseUnits units{(letters / 26 + 1) / 2, metrics.height()};
   m_baseUnits.emplace(key, units);
   return units;

@@ -1,15 +1,14 @@
 // The desktop host: real windows, message boxes, the browser and mail client, the calculator.
 #pragma once
 
+#include <QObject>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <utility>
-
-#include <QObject>
-#include <QTimer>
 
 #include "dialog/host.h"
 
@@ -19,7 +18,7 @@ namespace ohm::qt {
 
 class QtHost : public QObject, public Host {
  public:
-  QtHost();   // installs itself as the host
+  QtHost();  // installs itself as the host
   ~QtHost() override;
 
   void MessageBox(const std::string& text, const std::string& caption, MessageKind kind) override;

@@ -1,12 +1,12 @@
 #include "qt/quit_on_signal.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <csignal>
 
 #include "dialog/dialog.h"
 #include "dialog/win_app.h"

@@ -6,16 +6,14 @@
 //   ohmbox-shot --page 102 --geometry 1345,1343     prints "id x y w h" in window pixels
 // Options: --what window|page (what to save; default window), --modal-out FILE (saves the
 // first modal window a step opens, then closes it). Message boxes are printed on stderr.
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
-#include <string>
-
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
-
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/main_dlg.h"
 #include "drive/scenario_engine.h"

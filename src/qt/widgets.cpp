@@ -22,8 +22,8 @@ void SvgPicture::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   QSizeF size = m_renderer.defaultSize();
   size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-  const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2,
-                      size.width(), size.height());
+  const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
+                      size.height());
   m_renderer.render(&painter, target);
 }
 

@@ -9,8 +9,8 @@
 
 namespace ohm::res {
 
-inline DialogTemplate PageTemplate(int id, std::vector<ControlTemplate> controls,
-                                   int width = 240, int height = 150) {
+inline DialogTemplate PageTemplate(int id, std::vector<ControlTemplate> controls, int width = 240,
+                                   int height = 150) {
   DialogTemplate t;
   t.id = id;
   t.fontFace = "宋体";

@@ -5,7 +5,7 @@
 
 namespace ohm::res {
 
-inline constexpr int IDS_ABOUTBOX = 101;  // the About entry of the window menu
+inline constexpr int IDS_ABOUTBOX = 101;   // the About entry of the window menu
 inline constexpr int IDR_MAINFRAME = 128;  // the application icon
 inline constexpr int IDC_HAND = 135;       // the pointing-hand cursor over links
 

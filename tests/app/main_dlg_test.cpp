@@ -2,9 +2,9 @@
 // every page at the page area.
 #include "app/main_dlg.h"
 
-#include <set>
-
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "dialog/headless_host.h"
 

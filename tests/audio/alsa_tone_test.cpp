@@ -3,6 +3,7 @@
 // what the page plays lands in a raw file that the test reads back. The null device does not
 // keep real time, so seconds of tone pass in milliseconds.
 #include <alsa/asoundlib.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,8 +14,6 @@
 #include <functional>
 #include <iterator>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "app/main_dlg.h"
 #include "audio/tone_test_support.h"
@@ -178,14 +177,14 @@ TEST_P(AlsaFormats, TheFileHoldsTheToneInWholeFramesAtTheChosenFrequency) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, AlsaFormats,
-    testing::Values(FormatCase{0, 1, 1, 1000},     // 8 bits stereo 22050
-                    FormatCase{1, 0, 2, 440},      // 16 bits mono 32000
-                    FormatCase{1, 1, 3, 1000},     // 16 bits stereo 44100
-                    FormatCase{2, 0, 4, 440},      // 20 bits mono 48000: 1365 frames a buffer
-                    FormatCase{2, 1, 4, 3000},     // 20 bits stereo 48000: 682 frames
-                    FormatCase{3, 1, 5, 5000},     // 24 bits stereo 96000
-                    FormatCase{4, 0, 6, 12345},    // 32 bits mono 192000
-                    FormatCase{4, 1, 6, 20000}),   // 32 bits stereo 192000
+    testing::Values(FormatCase{0, 1, 1, 1000},    // 8 bits stereo 22050
+                    FormatCase{1, 0, 2, 440},     // 16 bits mono 32000
+                    FormatCase{1, 1, 3, 1000},    // 16 bits stereo 44100
+                    FormatCase{2, 0, 4, 440},     // 20 bits mono 48000: 1365 frames a buffer
+                    FormatCase{2, 1, 4, 3000},    // 20 bits stereo 48000: 682 frames
+                    FormatCase{3, 1, 5, 5000},    // 24 bits stereo 96000
+                    FormatCase{4, 0, 6, 12345},   // 32 bits mono 192000
+                    FormatCase{4, 1, 6, 20000}),  // 32 bits stereo 192000
     [](const testing::TestParamInfo<FormatCase>& info) {
       const FormatCase& c = info.param;
       return "Bits" + std::to_string(ToneBitsAt(c.bitsIndex)) + "Channels" +

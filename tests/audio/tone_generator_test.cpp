@@ -2,10 +2,10 @@
 // and how a 4096-byte buffer is filled with whole frames.
 #include "pages/tone/tone_generator.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "pages/tone/tone_page.h"
 
@@ -125,9 +125,9 @@ TEST(TonePcmFormat, FillsTheFieldsOfEveryChoice) {
     DWORD bytesPerSecond;
   };
   const Row rows[] = {
-      {1, 11025, 8, 1, 11025},     {2, 22050, 8, 2, 44100},      {2, 44100, 16, 4, 176400},
-      {1, 48000, 20, 3, 144000},   {2, 32000, 20, 6, 192000},    {2, 96000, 24, 6, 576000},
-      {1, 192000, 32, 4, 768000},  {2, 192000, 32, 8, 1536000},
+      {1, 11025, 8, 1, 11025},    {2, 22050, 8, 2, 44100},     {2, 44100, 16, 4, 176400},
+      {1, 48000, 20, 3, 144000},  {2, 32000, 20, 6, 192000},   {2, 96000, 24, 6, 576000},
+      {1, 192000, 32, 4, 768000}, {2, 192000, 32, 8, 1536000},
   };
   for (const Row& row : rows) {
     const WAVEFORMATEX f = TonePcmFormat(row.channels, row.rate, row.bits);

@@ -2,10 +2,10 @@
 // frequency and phase across tones, and what a failure leaves behind.
 #include "pages/tone/tone_page.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "app/main_dlg.h"
 #include "audio/memory_backend.h"

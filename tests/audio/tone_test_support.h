@@ -23,8 +23,8 @@ struct CountingMemory {
 // reads as its byte less the centre 127; a 20-bit one as its upper 20 bits).
 struct DecodedPcm {
   std::vector<std::vector<std::int32_t>> frames;
-  bool wholeFrames = true;    // the byte count is a whole number of frames
-  bool lowBitsClear = true;   // 20 bits: the four bits under every sample are zero
+  bool wholeFrames = true;   // the byte count is a whole number of frames
+  bool lowBitsClear = true;  // 20 bits: the four bits under every sample are zero
 };
 DecodedPcm DecodePcm(const std::vector<std::uint8_t>& bytes, const WAVEFORMATEX& format);
 

@@ -2,9 +2,9 @@
 // notifications, and what reset and close do with queued buffers.
 #include "audio/wave_out.h"
 
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "audio/memory_backend.h"
 #include "dialog/dialog.h"

@@ -2,10 +2,10 @@
 // framework tells the user, and the push that puts the previous value back.
 #include "dialog/data_exchange.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "dialog/dialog.h"
 #include "dialog/headless_host.h"
@@ -13,8 +13,18 @@
 namespace ohm {
 namespace {
 
-enum : int { kFirst = 10, kRanged = 11, kLast = 12, kWhole = 13, kName = 14, kList = 15,
-             kRadioA = 16, kRadioB = 17, kCheck = 18, kButton = 19 };
+enum : int {
+  kFirst = 10,
+  kRanged = 11,
+  kLast = 12,
+  kWhole = 13,
+  kName = 14,
+  kList = 15,
+  kRadioA = 16,
+  kRadioB = 17,
+  kCheck = 18,
+  kButton = 19
+};
 
 const DialogTemplate& FixtureTemplate() {
   static const DialogTemplate t{
@@ -26,9 +36,14 @@ const DialogTemplate& FixtureTemplate() {
           {.id = kLast, .kind = ControlKind::Edit, .rect = {0, 28, 40, 12}},
           {.id = kWhole, .kind = ControlKind::Edit, .rect = {0, 42, 40, 12}},
           {.id = kName, .kind = ControlKind::Edit, .rect = {0, 56, 40, 12}},
-          {.id = kList, .kind = ControlKind::ComboBox, .rect = {0, 70, 40, 12},
+          {.id = kList,
+           .kind = ControlKind::ComboBox,
+           .rect = {0, 70, 40, 12},
            .items = {"a", "b", "c"}},
-          {.id = kRadioA, .kind = ControlKind::RadioButton, .text = "A", .rect = {50, 0, 40, 10},
+          {.id = kRadioA,
+           .kind = ControlKind::RadioButton,
+           .text = "A",
+           .rect = {50, 0, 40, 10},
            .group = true},
           {.id = kRadioB, .kind = ControlKind::RadioButton, .text = "B", .rect = {50, 12, 40, 10}},
           {.id = kCheck, .kind = ControlKind::CheckBox, .text = "C", .rect = {50, 24, 40, 10}},

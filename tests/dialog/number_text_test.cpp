@@ -2,11 +2,11 @@
 // through text, all independent of the user's locale.
 #include "dialog/number_text.h"
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 namespace ohm {
 namespace {
@@ -21,34 +21,20 @@ struct ParseCase {
 };
 
 const ParseCase kParseCases[] = {
-    {"100", true, 100},
-    {"  12.5\t", true, 12.5},
-    {"-3", true, -3},
-    {"+3", true, 3},
-    {".5", true, 0.5},
-    {"5.", true, 5},
-    {"1e+3", true, 1000},
-    {"1E-3", true, 0.001},
-    {"1e3", true, 1000},
-    {"-.25e1", true, -2.5},
-    {"0", true, 0},
-    {"1e-400", true, 0},  // below the smallest double: reads as zero
-    {"", false, 0},
-    {"   ", false, 0},
-    {".", false, 0},
-    {"-", false, 0},
-    {"e3", false, 0},
-    {"1e", false, 0},
-    {"1e+", false, 0},
-    {"0x10", false, 0},
-    {"inf", false, 0},
-    {"nan", false, 0},
-    {"1,000", false, 0},
-    {"12,5", false, 0},
-    {"10k", false, 0},
-    {"5 5", false, 0},
-    {"1..2", false, 0},
-    {"1e999", false, 0},  // too large for a double: would become infinite
+    {"100", true, 100},   {"  12.5\t", true, 12.5},
+    {"-3", true, -3},     {"+3", true, 3},
+    {".5", true, 0.5},    {"5.", true, 5},
+    {"1e+3", true, 1000}, {"1E-3", true, 0.001},
+    {"1e3", true, 1000},  {"-.25e1", true, -2.5},
+    {"0", true, 0},       {"1e-400", true, 0},  // below the smallest double: reads as zero
+    {"", false, 0},       {"   ", false, 0},
+    {".", false, 0},      {"-", false, 0},
+    {"e3", false, 0},     {"1e", false, 0},
+    {"1e+", false, 0},    {"0x10", false, 0},
+    {"inf", false, 0},    {"nan", false, 0},
+    {"1,000", false, 0},  {"12,5", false, 0},
+    {"10k", false, 0},    {"5 5", false, 0},
+    {"1..2", false, 0},   {"1e999", false, 0},  // too large for a double: would become infinite
     {"\n5", false, 0},
 };
 
@@ -66,8 +52,8 @@ TEST(NumberText, ParseWholeNumberTakesDecimalDigitsUpToTheUnsignedLimit) {
   EXPECT_EQ(ParseWholeNumber("0"), 0u);
   EXPECT_EQ(ParseWholeNumber(" 1000 "), 1000u);
   EXPECT_EQ(ParseWholeNumber("4294967295"), 4294967295u);
-  for (const char* rejected : {"4294967296", "99999999999999999999", "-1", "+1", "1.0", "1e3",
-                               "", " ", "12a", "0x1"}) {
+  for (const char* rejected :
+       {"4294967296", "99999999999999999999", "-1", "+1", "1.0", "1e3", "", " ", "12a", "0x1"}) {
     EXPECT_FALSE(ParseWholeNumber(rejected).has_value()) << '"' << rejected << '"';
   }
 }
@@ -78,19 +64,11 @@ struct FormatCase {
 };
 
 const FormatCase kGeneralCases[] = {
-    {1000, "1000"},
-    {12.5, "12.5"},
-    {33.333333333333, "33.333333333333"},
+    {1000, "1000"},     {12.5, "12.5"},  {33.333333333333, "33.333333333333"},
     {0.1 + 0.2, "0.3"},  // 15 significant digits hide the binary remainder
-    {1e20, "1e+20"},
-    {1e-7, "1e-07"},
-    {123456789012345678.0, "1.23456789012346e+17"},
-    {0.0, "0"},
-    {-0.0, "0"},
-    {-2.5, "-2.5"},
-    {kInf, "∞"},
-    {-kInf, "-∞"},
-    {kNaN, "无意义"},
+    {1e20, "1e+20"},    {1e-7, "1e-07"}, {123456789012345678.0, "1.23456789012346e+17"},
+    {0.0, "0"},         {-0.0, "0"},     {-2.5, "-2.5"},
+    {kInf, "∞"},        {-kInf, "-∞"},   {kNaN, "无意义"},
 };
 
 TEST(NumberText, GeneralFormIsPercentPoint15g) {

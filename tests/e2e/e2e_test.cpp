@@ -10,17 +10,7 @@
 //
 // OHMBOX_E2E_CASES=tests/cases plays the page case tables in the window instead (slower), and
 // OHMBOX_E2E_ARTIFACTS=DIR saves the screenshots of the scenarios marked "shot".
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,9 +26,18 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"

@@ -6,10 +6,9 @@
 
 #include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"
@@ -49,9 +48,9 @@ const Catalogue& Pages() {
 }
 
 std::string NumberLikeText(FuzzedDataProvider& in) {
-  static const char* const kPieces[] = {"1e308", "-1e308", "1e-320", "1e999", "0", "-0", "-0.0",
-                                        "1e+3",  ".5",     "5.",     "  7 ", "4294967295",
-                                        "4294967296", "-1", "1,5", "nan", "inf", "0x1p3", "1e"};
+  static const char* const kPieces[] = {
+      "1e308", "-1e308",     "1e-320",     "1e999", "0",   "-0",  "-0.0", "1e+3",  ".5", "5.",
+      "  7 ",  "4294967295", "4294967296", "-1",    "1,5", "nan", "inf",  "0x1p3", "1e"};
   std::string text;
   const int pieces = in.ConsumeIntegralInRange(1, 3);
   for (int i = 0; i < pieces; ++i) {
@@ -70,9 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const Catalogue& catalogue = Pages();
   json scenario;
-  const int page = in.ConsumeProbability<float>() < 0.95f
-                       ? catalogue.pages[in.ConsumeIntegralInRange<std::size_t>(0, catalogue.pages.size() - 1)]
-                       : in.ConsumeIntegral<int>();
+  const int page =
+      in.ConsumeProbability<float>() < 0.95f
+          ? catalogue.pages[in.ConsumeIntegralInRange<std::size_t>(0, catalogue.pages.size() - 1)]
+          : in.ConsumeIntegral<int>();
   scenario["page"] = page;
   const auto known = catalogue.controls.find(page);
   auto control = [&]() -> int {
@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0:
       case 1: {
         const int id = control();
-        std::string value = in.ConsumeBool() ? NumberLikeText(in) : in.ConsumeRandomLengthString(40);
+        std::string value =
+            in.ConsumeBool() ? NumberLikeText(in) : in.ConsumeRandomLengthString(40);
         typed[std::to_string(id)].push_back(value);
         step = {{"set", id}, {"value", value}};
         break;
@@ -108,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         step = {{"blur", control()}};
         break;
       case 6: {
-        static const char* const kKeys[] = {"Enter", "Esc", "F12", "F1", "Tab", "BackTab", "Space", "Q"};
+        static const char* const kKeys[] = {"Enter", "Esc",     "F12",   "F1",
+                                            "Tab",   "BackTab", "Space", "Q"};
         step = {{"key", kKeys[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kKeys) - 1)]},
                 {"at", control()}};
         break;

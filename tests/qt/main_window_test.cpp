@@ -111,7 +111,8 @@ TEST_F(QtMainWindowTest, RejectedNumberGetsTheMessageAndTheFocus) {
   QApplication::processEvents();
   EXPECT_EQ(main->GetFocusId(), 1008);
   EXPECT_EQ(window->focusWidget(), PageWidget(131, 1008));
-  EXPECT_EQ(qobject_cast<QLineEdit*>(PageWidget(131, 1008))->selectedText(), QString());  // the push wrote "0" over it
+  EXPECT_EQ(qobject_cast<QLineEdit*>(PageWidget(131, 1008))->selectedText(),
+            QString());  // the push wrote "0" over it
 }
 
 TEST_F(QtMainWindowTest, AChineseFontIsInstalledForTheInterface) {

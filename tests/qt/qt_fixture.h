@@ -2,15 +2,14 @@
 // calculator requests instead of starting one.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-
-#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/main_dlg.h"
 #include "qt/dialog_view.h"
@@ -42,12 +41,12 @@ class QtMainWindowTest : public testing::Test {
     main.reset();
   }
 
-  qt::QtDialogView& PageView(int templateId) { return *view->ChildView(*main->FindPage(templateId)); }
+  qt::QtDialogView& PageView(int templateId) {
+    return *view->ChildView(*main->FindPage(templateId));
+  }
   QWidget* MainWidget(int id) { return view->WidgetFor(id); }
   QWidget* PageWidget(int page, int id) { return PageView(page).WidgetFor(id); }
-  QString Text(int page, int id) {
-    return qobject_cast<QLineEdit*>(PageWidget(page, id))->text();
-  }
+  QString Text(int page, int id) { return qobject_cast<QLineEdit*>(PageWidget(page, id))->text(); }
   void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     QApplication::processEvents();

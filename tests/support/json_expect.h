@@ -3,9 +3,8 @@
 // element, with the same subset rule for objects inside them.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace ohm::test {
 

@@ -2,13 +2,13 @@
 //   {"name": "...", "page": 131, "steps": [...], "expect": {...}}
 // "expect" is matched as a subset of the answer (see json_expect.h). Lines that start with
 // "//" are comments; blank lines are skipped.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "drive/scenario_engine.h"
 #include "support/json_expect.h"
@@ -23,7 +23,9 @@ struct Case {
 };
 
 // How a case is named in test listings and failures.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.file << ".jsonl:" << c.line << " " << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.file << ".jsonl:" << c.line << " " << c.name;
+}
 
 std::vector<Case> LoadCases() {
   std::vector<Case> cases;

@@ -31,7 +31,7 @@ const char* KindName(MessageKind kind) {
 
 std::optional<Key> KeyNamed(const std::string& name) {
   static const std::pair<const char*, Key> kKeys[] = {
-      {"Enter", Key::Enter}, {"Esc", Key::Escape},    {"F1", Key::F1},      {"F12", Key::F12},
+      {"Enter", Key::Enter}, {"Esc", Key::Escape},      {"F1", Key::F1},       {"F12", Key::F12},
       {"Tab", Key::Tab},     {"BackTab", Key::BackTab}, {"Space", Key::Space},
   };
   for (const auto& [keyName, key] : kKeys) {
@@ -64,8 +64,8 @@ std::string StringField(const json& step, const char* name) {
 int ControlOf(CDialog& dialog, const json& step, const char* name) {
   const int id = IntField(step, name);
   if (dialog.FindControl(id) == nullptr) {
-    throw ScenarioError("template " + std::to_string(dialog.GetTemplateId()) +
-                        " has no control " + std::to_string(id));
+    throw ScenarioError("template " + std::to_string(dialog.GetTemplateId()) + " has no control " +
+                        std::to_string(id));
   }
   return id;
 }
@@ -157,8 +157,8 @@ class Scenario {
     json buffers = json::array();
     for (const std::vector<std::uint8_t>& buffer : m_audio.Written()) {
       buffers.push_back(std::vector<std::uint8_t>(
-          buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(
-                                               std::min<std::size_t>(buffer.size(), 16))));
+          buffer.begin(),
+          buffer.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(buffer.size(), 16))));
     }
     out["audio"] = json{{"format",
                          {{"tag", f.wFormatTag},

@@ -12,11 +12,10 @@
 // goes on. A scenario that is not well formed gets {"error": "..."}.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace ohm {
 class CDialog;

@@ -104,8 +104,7 @@ void CDiffLpfPage::ComputeForward(DiffLpfShape shape, double ratio) {
     MessageBox(kRatioMessage);
     return;
   }
-  const DiffLpfResistors r =
-      DiffLpfDesign(shape, m_gain, m_frequency, m_c5, m_c2, discriminant);
+  const DiffLpfResistors r = DiffLpfDesign(shape, m_gain, m_frequency, m_c5, m_c2, discriminant);
   const DiffLpfShownResistance r1 = DiffLpfShowResistance(r.r1Ohms);
   const DiffLpfShownResistance r3 = DiffLpfShowResistance(r.r3Ohms);
   const DiffLpfShownResistance r4 = DiffLpfShowResistance(r.r4Ohms);

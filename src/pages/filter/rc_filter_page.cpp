@@ -60,24 +60,21 @@ void CRcFilterPage::OnCalc() {
         MessageBox(kNotPositiveMessage);
         return;
       }
-      m_frequency =
-          RoundThroughText(kFrequencyRounding, RcCornerKhz(m_resistance, m_capacitance));
+      m_frequency = RoundThroughText(kFrequencyRounding, RcCornerKhz(m_resistance, m_capacitance));
       break;
     case kComputeR:
       if (m_capacitance <= 0 || m_frequency <= 0) {
         MessageBox(kNotPositiveMessage);
         return;
       }
-      m_resistance =
-          RoundThroughText(kPartRounding, RcResistanceOhms(m_frequency, m_capacitance));
+      m_resistance = RoundThroughText(kPartRounding, RcResistanceOhms(m_frequency, m_capacitance));
       break;
     case kComputeC:
       if (m_frequency <= 0 || m_resistance <= 0) {
         MessageBox(kNotPositiveMessage);
         return;
       }
-      m_capacitance =
-          RoundThroughText(kPartRounding, RcCapacitancePf(m_resistance, m_frequency));
+      m_capacitance = RoundThroughText(kPartRounding, RcCapacitancePf(m_resistance, m_frequency));
       break;
     default:
       break;

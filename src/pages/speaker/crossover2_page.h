@@ -46,10 +46,10 @@ class CCrossover2Page : public CCalcPage {
 
  private:
   int m_slope = 0;
-  double m_wooferFreq = 0;       // Hz
-  double m_wooferImpedance = 0;  // Ω
-  double m_tweeterFreq = 0;      // Hz
-  double m_tweeterImpedance = 0; // Ω
+  double m_wooferFreq = 0;        // Hz
+  double m_wooferImpedance = 0;   // Ω
+  double m_tweeterFreq = 0;       // Hz
+  double m_tweeterImpedance = 0;  // Ω
   // Results as shown: mH for inductors, uF for capacitors.
   std::string m_l1 = "?";
   std::string m_l2 = "?";

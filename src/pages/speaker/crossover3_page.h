@@ -61,14 +61,14 @@ class CCrossover3Page : public CCalcPage {
 
  private:
   int m_slope = 0;
-  double m_wooferFreq = 0;         // Hz
-  double m_wooferImpedance = 0;    // Ω
-  double m_midLowFreq = 0;         // Hz, the mid-range's high-pass edge
-  double m_midLowImpedance = 0;    // Ω
-  double m_midHighFreq = 0;        // Hz, the mid-range's low-pass edge
-  double m_midHighImpedance = 0;   // Ω
-  double m_tweeterFreq = 0;        // Hz
-  double m_tweeterImpedance = 0;   // Ω
+  double m_wooferFreq = 0;        // Hz
+  double m_wooferImpedance = 0;   // Ω
+  double m_midLowFreq = 0;        // Hz, the mid-range's high-pass edge
+  double m_midLowImpedance = 0;   // Ω
+  double m_midHighFreq = 0;       // Hz, the mid-range's low-pass edge
+  double m_midHighImpedance = 0;  // Ω
+  double m_tweeterFreq = 0;       // Hz
+  double m_tweeterImpedance = 0;  // Ω
   // Results as shown (mH, uF); blank until the first computation.
   std::string m_l1, m_l2, m_c1, m_c2;
   std::string m_c3, m_c4, m_l3, m_l4;

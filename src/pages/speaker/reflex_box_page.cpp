@@ -95,10 +95,10 @@ void CReflexBoxPage::OnCalc() {
     return;
   }
 
-  const double driverLitres =
-      compensate ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm, m_magnetDiameterMm,
-                                      m_magnetThicknessMm)
-                 : 0;
+  const double driverLitres = compensate
+                                  ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm,
+                                                       m_magnetDiameterMm, m_magnetThicknessMm)
+                                  : 0;
   const double roundedQ = RoundThroughText(kQRounding, m_driverQ);
 
   ReflexDesign design{};

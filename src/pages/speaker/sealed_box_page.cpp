@@ -74,10 +74,10 @@ void CSealedBoxPage::OnCalc() {
     return;
   }
 
-  const double driverLitres =
-      compensate ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm, m_magnetDiameterMm,
-                                      m_magnetThicknessMm)
-                 : 0;
+  const double driverLitres = compensate
+                                  ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm,
+                                                       m_magnetDiameterMm, m_magnetThicknessMm)
+                                  : 0;
 
   double acousticLitres = 0;
   if (m_mode == kHighCompliance) {

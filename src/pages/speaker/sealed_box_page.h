@@ -34,18 +34,18 @@ class CSealedBoxPage : public CCalcPage {
   static constexpr int IDC_HIGH_EFFICIENCY = 1236;  // first radio of the mode group
   static constexpr int IDC_HIGH_COMPLIANCE = 1237;
   static constexpr int IDC_PROPORTION = 1204;
-  static constexpr int IDC_BOARD = 1187;            // t, mm
+  static constexpr int IDC_BOARD = 1187;  // t, mm
   static constexpr int IDC_CALC = 1193;
   static constexpr int IDC_COMPENSATE = 1192;
-  static constexpr int IDC_ALLOWANCE = 1203;        // p, %
-  static constexpr int IDC_CONE_DIAMETER = 1194;    // mm
-  static constexpr int IDC_CONE_HEIGHT = 1195;      // mm
-  static constexpr int IDC_MAGNET_DIAMETER = 1188;  // mm
-  static constexpr int IDC_MAGNET_THICKNESS = 1189; // mm
-  static constexpr int IDC_VOLUME = 1198;           // L
-  static constexpr int IDC_SIDE_PANEL = 1199;       // mm
-  static constexpr int IDC_TOP_PANEL = 1200;        // mm
-  static constexpr int IDC_FRONT_PANEL = 1201;      // mm
+  static constexpr int IDC_ALLOWANCE = 1203;         // p, %
+  static constexpr int IDC_CONE_DIAMETER = 1194;     // mm
+  static constexpr int IDC_CONE_HEIGHT = 1195;       // mm
+  static constexpr int IDC_MAGNET_DIAMETER = 1188;   // mm
+  static constexpr int IDC_MAGNET_THICKNESS = 1189;  // mm
+  static constexpr int IDC_VOLUME = 1198;            // L
+  static constexpr int IDC_SIDE_PANEL = 1199;        // mm
+  static constexpr int IDC_TOP_PANEL = 1200;         // mm
+  static constexpr int IDC_FRONT_PANEL = 1201;       // mm
 
   // The two design modes, as radio indexes: the box resonance given, or the box Q given.
   static constexpr int kHighEfficiency = 0;

@@ -21,9 +21,9 @@ namespace ohm {
 
 // The numbers the lists of the page stand for; an index outside a list gives 0 (which no
 // device takes).
-unsigned ToneBitsAt(int index);        // 8, 16, 20, 24, 32
-unsigned ToneRateAt(int index);        // 11025 ... 192000 samples per second
-unsigned ToneChannelsAt(int index);    // 1, 2
+unsigned ToneBitsAt(int index);      // 8, 16, 20, 24, 32
+unsigned ToneRateAt(int index);      // 11025 ... 192000 samples per second
+unsigned ToneChannelsAt(int index);  // 1, 2
 
 // The PCM format of a choice: a frame holds one sample per channel in whole bytes (three for
 // 20 bits), and the byte rate follows from the frame and the sample rate.
@@ -81,10 +81,10 @@ class CTonePage : public CCalcPage {
   void FillAndQueue(WAVEHDR* header);
 
   // Fields.
-  int m_bitsIndex = 0;      // 8 bits
-  int m_rateIndex = 0;      // 11025 samples per second
+  int m_bitsIndex = 0;            // 8 bits
+  int m_rateIndex = 0;            // 11025 samples per second
   std::uint32_t m_frequency = 1;  // Hz
-  int m_channelsIndex = 0;  // one channel
+  int m_channelsIndex = 0;        // one channel
 
   // Playback state; it outlives a single tone.
   HWAVEOUT m_hWaveOut = nullptr;
@@ -93,7 +93,7 @@ class CTonePage : public CCalcPage {
   std::uint32_t m_toneFrequency = 1;  // Hz, what the generator plays
   double m_phase = 0;                 // radians; a new tone goes on from where the last stopped
   bool m_stop = false;
-  bool m_opened = false;         // the device has announced itself
+  bool m_opened = false;          // the device has announced itself
   bool m_closeRequested = false;  // waveOutClose succeeded; the close notification is due
   WAVEFORMATEX m_format;
   PlaybackMemory m_memory = DefaultPlaybackMemory();

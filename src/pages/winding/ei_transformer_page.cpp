@@ -8,10 +8,10 @@
 namespace ohm {
 namespace {
 
-constexpr double kFormFactor = 4.44;         // E = 4.44·f·N·Φ for a sine wave
-constexpr double kGaussFluxScale = 1e10;     // Gauss and mm² to webers: 10^-8 · 10^-2
-constexpr double kLaminationFill = 0.9;      // iron share of the stack (the rest is insulation)
-constexpr double kWireFactor = 1.13;         // 2/√π, from area to diameter
+constexpr double kFormFactor = 4.44;      // E = 4.44·f·N·Φ for a sine wave
+constexpr double kGaussFluxScale = 1e10;  // Gauss and mm² to webers: 10^-8 · 10^-2
+constexpr double kLaminationFill = 0.9;   // iron share of the stack (the rest is insulation)
+constexpr double kWireFactor = 1.13;      // 2/√π, from area to diameter
 constexpr double kExtraPrimaryTurns = 1;
 
 // Small transformers lose a larger share of their power.
@@ -20,7 +20,7 @@ struct TierRow {
   EiPowerTier tier;
 };
 constexpr TierRow kTiers[] = {
-    {10, {0.6, 2.0}},   {30, {0.7, 1.8}},   {80, {0.8, 1.6}},
+    {10, {0.6, 2.0}},    {30, {0.7, 1.8}},  {80, {0.8, 1.6}},
     {200, {0.85, 1.45}}, {400, {0.9, 1.4}}, {1000, {0.95, 1.2}},
 };
 

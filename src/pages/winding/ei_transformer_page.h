@@ -77,18 +77,18 @@ class CEiTransformerPage : public CCalcPage {
   std::array<double, kEiGroups> m_secondaryTurns{};
   std::array<double, kEiGroups> m_secondaryWire{};  // mm
   double m_primaryVolts = 220;
-  double m_frequency = 50;              // Hz
-  double m_tongueWidth = 30;            // mm
-  double m_flux = 12000;                // Gs
-  double m_primaryCompensation = 1.12;  // k1: extra primary current for the losses
+  double m_frequency = 50;                // Hz
+  double m_tongueWidth = 30;              // mm
+  double m_flux = 12000;                  // Gs
+  double m_primaryCompensation = 1.12;    // k1: extra primary current for the losses
   double m_secondaryCompensation = 1.06;  // k2: extra secondary turns for the regulation
   int m_useCorrection = 0;
-  double m_correction = 1.25;           // the core factor p, when the user gives it
-  double m_currentDensity = 2.5;        // A/mm²
-  double m_stackThickness = 0;          // mm
-  double m_primaryWire = 0;             // mm
-  double m_primaryCurrent = 0;          // A
-  double m_ratedPower = 0;              // W
+  double m_correction = 1.25;     // the core factor p, when the user gives it
+  double m_currentDensity = 2.5;  // A/mm²
+  double m_stackThickness = 0;    // mm
+  double m_primaryWire = 0;       // mm
+  double m_primaryCurrent = 0;    // A
+  double m_ratedPower = 0;        // W
   double m_turnsPerVolt = 0;
   double m_primaryTurns = 0;
 };

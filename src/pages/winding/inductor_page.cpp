@@ -12,9 +12,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The Brooks-coil equations with L in µH, R in Ω and lengths in mm.
-constexpr double kSideFactor = 8.66;    // c = √(L / R / 8.66)
-constexpr double kTurnsFactor = 19.88;  // N = √(L / c)·19.88
-constexpr double kWireFactor = 0.841;   // d = 0.841·c / √N
+constexpr double kSideFactor = 8.66;     // c = √(L / R / 8.66)
+constexpr double kTurnsFactor = 19.88;   // N = √(L / c)·19.88
+constexpr double kWireFactor = 0.841;    // d = 0.841·c / √N
 constexpr double kLengthFactor = 187.3;  // ℓ = √(L·c)·187.3
 constexpr double kCopperGramsPerCm3 = 8.9;
 constexpr double kOuterAllowance = 1.04;  // the bobbin's cheeks reach a little past the wire

@@ -12,9 +12,9 @@ namespace ohm {
 
 // The coil that gives `microhenry` with a winding of `ohms`, every length in millimetres.
 struct BrooksCoil {
-  double sideMm = 0;         // c: height and depth of the winding
+  double sideMm = 0;  // c: height and depth of the winding
   double turns = 0;
-  double wireMm = 0;         // bare copper diameter
+  double wireMm = 0;  // bare copper diameter
   double wireLengthMm = 0;
   double wireGrams = 0;
   double innerDiameterMm = 0;
@@ -55,8 +55,8 @@ class CInductorPage : public CCalcPage {
   void OnCalc();
 
  private:
-  double m_inductance = 0;  // in the unit of the unit box
-  double m_resistance = 0;  // Ω
+  double m_inductance = 0;   // in the unit of the unit box
+  double m_resistance = 0;   // Ω
   int m_inductanceUnit = 1;  // mH
   std::string m_turns = "?";
   std::string m_wireDiameter = "?";

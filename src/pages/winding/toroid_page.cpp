@@ -10,8 +10,8 @@ namespace ohm {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kFormFactor = 4.44;        // 2π/√2: the sine wave's EMF per turn, per Hz and weber
-constexpr double kGaussFluxScale = 1e8;     // maxwells per weber, with the section in cm²
+constexpr double kFormFactor = 4.44;     // 2π/√2: the sine wave's EMF per turn, per Hz and weber
+constexpr double kGaussFluxScale = 1e8;  // maxwells per weber, with the section in cm²
 constexpr double kSecondaryRegulation = 1.07;  // extra secondary turns for the copper losses
 
 constexpr double kGradeCoefficients[] = {0.68, 0.6, 0.71};  // 未知, A级, B级

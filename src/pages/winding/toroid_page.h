@@ -19,8 +19,7 @@ double ToroidGradeCoefficient(int gradeIndex);
 
 // Primary turns per volt n = 10^8 / (4.44·f·A·k·B): f in Hz, the core section A in cm², the
 // stacking factor k, the flux density B in Gauss.
-double ToroidTurnsPerVolt(double frequencyHz, double sectionCm2, double stacking,
-                          double fluxGauss);
+double ToroidTurnsPerVolt(double frequencyHz, double sectionCm2, double stacking, double fluxGauss);
 
 // The bare wire diameter in mm for a current at a current density in A/mm²: √(I / J / π).
 double ToroidWireMm(double amperes, double ampsPerMm2);
@@ -70,11 +69,11 @@ class CToroidPage : public CCalcPage {
   std::array<double, kToroidGroups> m_secondaryAmps{};
   std::array<double, kToroidGroups> m_secondaryTurns{};
   std::array<double, kToroidGroups> m_secondaryWire{};  // mm
-  int m_grade = 0;              // "未知"
-  double m_height = 0;          // mm
+  int m_grade = 0;                                      // "未知"
+  double m_height = 0;                                  // mm
   double m_stacking = 0.96;
-  double m_outerDiameter = 0;   // mm
-  double m_innerDiameter = 0;   // mm
+  double m_outerDiameter = 0;  // mm
+  double m_innerDiameter = 0;  // mm
   double m_primaryVolts = 220;
   double m_frequency = 50;      // Hz
   double m_flux = 14000;        // Gs

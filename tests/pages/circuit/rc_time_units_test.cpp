@@ -1,7 +1,7 @@
 // The time unit an RC result is shown in, at the edges of each range.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "pages/circuit/rc_time_page.h"
 

@@ -1,9 +1,9 @@
 // The filter formulas on their own: round trips between the forward designs and the reverse
 // computations (a wrong constant or factor in either direction breaks them), the constants
 // taken at start-up, and the unit boundaries of the differential low-pass.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "pages/filter/active_filter_formulas.h"
 #include "pages/filter/diff_lpf_formulas.h"
@@ -37,8 +37,7 @@ TEST_P(SallenKeyButterworth, LowPassDesignReadsBack) {
   const SallenKeyCase c = GetParam();
   const CapacitorPair pair =
       SallenKeyLowPassCapacitors(c.value, c.kilohertz, SallenKeyResponse::Butterworth);
-  EXPECT_NEAR(SallenKeyNaturalKhz(pair.c1Pf, pair.c2Pf, c.value, c.value) / c.kilohertz, 1,
-              1e-12);
+  EXPECT_NEAR(SallenKeyNaturalKhz(pair.c1Pf, pair.c2Pf, c.value, c.value) / c.kilohertz, 1, 1e-12);
   EXPECT_NEAR(SallenKeyLowPassQ(pair.c1Pf, pair.c2Pf, c.value, c.value), kHalfSqrt2, 1e-12);
 }
 
@@ -48,8 +47,7 @@ TEST_P(SallenKeyButterworth, HighPassDesignReadsBack) {
       SallenKeyHighPassResistors(c.value, c.kilohertz, SallenKeyResponse::Butterworth);
   EXPECT_NEAR(SallenKeyNaturalKhz(c.value, c.value, pair.r1Ohms, pair.r2Ohms) / c.kilohertz, 1,
               1e-12);
-  EXPECT_NEAR(SallenKeyHighPassQ(c.value, c.value, pair.r1Ohms, pair.r2Ohms), kHalfSqrt2,
-              1e-12);
+  EXPECT_NEAR(SallenKeyHighPassQ(c.value, c.value, pair.r1Ohms, pair.r2Ohms), kHalfSqrt2, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, SallenKeyButterworth,

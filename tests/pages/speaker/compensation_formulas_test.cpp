@@ -1,7 +1,7 @@
 // The Zobel network and the L-pad checked as circuits, and the label of the frequency field.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "pages/speaker/compensation_page.h"
 
@@ -23,7 +23,7 @@ TEST(CompensationFormulas, LPadKeepsTheLoadAndAttenuates) {
     const double z = 8;
     const LPad pad = LPadResistors(a, z);
     const double shunt = pad.r2_ohm * z / (pad.r2_ohm + z);
-    EXPECT_NEAR(pad.r1_ohm + shunt, z, 1e-12) << a;                         // the amplifier's load
+    EXPECT_NEAR(pad.r1_ohm + shunt, z, 1e-12) << a;  // the amplifier's load
     EXPECT_NEAR(20 * std::log10((pad.r1_ohm + shunt) / shunt), a, 1e-12) << a;  // the loss
   }
 }

@@ -2,11 +2,11 @@
 // into its driver's resistance and its response is read at the crossover frequency. Orders one
 // to three are Butterworth (-3 dB there); the fourth order is the Linkwitz-Riley alignment
 // (-6 dB, so that the two in-phase halves add up to 0 dB).
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <complex>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "pages/speaker/crossover_formulas.h"
 
@@ -31,7 +31,7 @@ double Gain(const std::vector<Part>& ladder, double load_ohm, double f_Hz) {
   Complex a = 1, b = 0, c = 0, d = 1;
   for (const Part& p : ladder) {
     const Complex z = p.kind == Kind::L_mH ? Complex(0, w * p.value / 1000)
-                                          : 1.0 / Complex(0, w * p.value / 1000000);
+                                           : 1.0 / Complex(0, w * p.value / 1000000);
     Complex m[4] = {1, 0, 0, 1};
     if (p.place == Place::Series) {
       m[1] = z;
@@ -46,12 +46,16 @@ double Gain(const std::vector<Part>& ladder, double load_ohm, double f_Hz) {
 }
 
 std::vector<Part> Woofer(const TwoWayWooferParts& p) {
-  return {{Kind::L_mH, Place::Series, p.l1_mH}, {Kind::C_uF, Place::Shunt, p.c3_uF},
-          {Kind::L_mH, Place::Series, p.l2_mH}, {Kind::C_uF, Place::Shunt, p.c4_uF}};
+  return {{Kind::L_mH, Place::Series, p.l1_mH},
+          {Kind::C_uF, Place::Shunt, p.c3_uF},
+          {Kind::L_mH, Place::Series, p.l2_mH},
+          {Kind::C_uF, Place::Shunt, p.c4_uF}};
 }
 std::vector<Part> Tweeter(const TwoWayTweeterParts& p) {
-  return {{Kind::C_uF, Place::Series, p.c1_uF}, {Kind::L_mH, Place::Shunt, p.l3_mH},
-          {Kind::C_uF, Place::Series, p.c2_uF}, {Kind::L_mH, Place::Shunt, p.l4_mH}};
+  return {{Kind::C_uF, Place::Series, p.c1_uF},
+          {Kind::L_mH, Place::Shunt, p.l3_mH},
+          {Kind::C_uF, Place::Series, p.c2_uF},
+          {Kind::L_mH, Place::Shunt, p.l4_mH}};
 }
 // A part that the order leaves out reads 0. For a series inductor or a shunt capacitor that is
 // no part at all, but a series capacitor or a shunt inductor of 0 would be a break or a short:

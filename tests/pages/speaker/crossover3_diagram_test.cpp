@@ -1,9 +1,9 @@
 // The three-way page's "显示图": a modal schematic window above everything, with an empty title
 // and a close box, that leaves the page exactly as it was.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"

@@ -1,9 +1,9 @@
 // The three-way crossover edges checked as circuits: a series part and a shunt part into the
 // driver's resistance, -3 dB at the edge's own frequency for both orders (Butterworth).
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <complex>
-
-#include <gtest/gtest.h>
 
 #include "pages/speaker/crossover_formulas.h"
 

@@ -1,10 +1,10 @@
 // The vented-box alignment chart and the formulas of the bass-reflex page.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "dialog/number_text.h"
 #include "pages/speaker/reflex_alignment_table.h"

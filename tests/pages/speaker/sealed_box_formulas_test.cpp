@@ -1,8 +1,8 @@
 // The closed-box volume and the panel sizes both box pages cut.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "pages/speaker/enclosure_formulas.h"
 #include "pages/speaker/sealed_box_page.h"
