@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Ohmbox and its tests, and runs the whole suite: the normal
-# build (unit, case-table, widget and Xvfb tests), then the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for a minute each.
+# build (unit, case-table, widget, end-to-end, Xvfb and valgrind tests), then the same tests
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a minute
+# each. The last line adds up what both test runs counted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+# ctest, with its counts added to the totals printed at the end.
+passed=0
+failed=0
+run_ctest() {
+  local log
+  log=$(mktemp)
+  ctest "$@" 2>&1 | tee "$log"
+  local summary
+  summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  rm -f "$log"
+  local bad total
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+  total=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summary")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+}
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --output-on-failure
+run_ctest --test-dir build -j"$jobs" --output-on-failure
 
 # The sanitizer build runs every test but the two real-program tests (Xvfb smoke, valgrind),
 # which the normal build has just run on the same code.
@@ -17,7 +35,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DOHMBOX_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize -j"$jobs" --output-on-failure -E 'xvfb_smoke|valgrind_visit'
+run_ctest --test-dir build-sanitize -j"$jobs" --output-on-failure -E 'xvfb_smoke|valgrind_visit'
 
 # The fuzzers, for a minute each, under the same sanitizers.
 bash scripts/fuzz.sh 60
+
+echo "all: $passed passed, $failed failed"
