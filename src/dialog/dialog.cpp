@@ -67,13 +67,9 @@ BOOL CDialog::Create(CDialog& parent, int parentControlId) {
   return TRUE;
 }
 
-int CDialog::DoModal() {
-  m_modalResult = 0;
-  return GetHost().RunModal(*this);
-}
+int CDialog::DoModal() { return GetHost().RunModal(*this); }
 
 void CDialog::EndDialog(int result) {
-  m_modalResult = result;
   if (m_modalRunning) GetHost().EndModal(*this, result);
 }
 

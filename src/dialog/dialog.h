@@ -178,7 +178,6 @@ class CDialog {
   bool m_visible = false;
   bool m_created = false;
   bool m_modalRunning = false;
-  int m_modalResult = 0;
   // Focus, kept by the top-level dialog.
   CDialog* m_focusDialog = nullptr;
   int m_focusId = IDC_STATIC;
