@@ -4,8 +4,10 @@
 // or a signed zero that the scenario did not type itself.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,10 +20,6 @@
 namespace {
 
 using nlohmann::json;
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // The pages and their control numbers, read once from the templates.
 struct Catalogue {
@@ -83,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return in.ConsumeIntegralInRange(-2, 3000);
   };
 
-  std::map<std::string, std::vector<std::string>> typed;  // what the scenario typed where
+  // What the scenario typed. A field's kill-focus check may move the focus to the field it
+  // rejects, and the keys then land there, so a typed text may end up in another field.
+  std::set<std::string> typed;
   json steps = json::array();
   const int count = in.ConsumeIntegralInRange(0, 24);
   for (int i = 0; i < count && in.remaining_bytes() > 0; ++i) {
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int id = control();
         std::string value =
             in.ConsumeBool() ? NumberLikeText(in) : in.ConsumeRandomLengthString(40);
-        typed[std::to_string(id)].push_back(value);
+        typed.insert(value);
         step = {{"set", id}, {"value", value}};
         break;
       }
@@ -128,17 +128,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const json answer = ohm::drive::RunScenario(scenario);
   const std::string line = answer.dump(-1, ' ', false, json::error_handler_t::replace);
-  Require(json::accept(line));
+  const std::string asked = scenario.dump(-1, ' ', false, json::error_handler_t::replace);
+  auto fail = [&](const std::string& what) {
+    std::fprintf(stderr, "%s\nscenario: %s\nanswer: %s\n", what.c_str(), asked.c_str(),
+                 line.c_str());
+    std::abort();
+  };
+  if (!json::accept(line)) fail("the answer is not valid JSON");
   if (answer.contains("error")) return 0;
   for (const auto& [id, state] : answer["controls"].items()) {
     const std::string text = state.value("text", "");
     if (!ohm::fuzz::HasRawNumberSpelling(text)) continue;
-    const auto mine = typed.find(id);
-    bool typedHere = false;
-    if (mine != typed.end()) {
-      for (const std::string& value : mine->second) typedHere |= value == text;
-    }
-    Require(typedHere);
+    const bool typedHere = typed.count(text) != 0;
+    if (!typedHere) fail("control " + id + " shows \"" + text + "\"");
   }
   return 0;
 }
