@@ -2,15 +2,15 @@
 // its own with its fields on the left, its compute button and its schematic on the right.
 #include "res/page_template.h"
 #include "res/templates.h"
+#include "res/templates/field_layout.h"
 
 namespace ohm::res {
 namespace {
 
+using field_layout::Label;
+
 ControlTemplate Frame(const char* caption, int y, int h) {
   return {.kind = ControlKind::GroupBox, .text = caption, .rect = {4, y, 232, h}};
-}
-ControlTemplate Label(const char* text, int x, int y, int w) {
-  return {.kind = ControlKind::Static, .text = text, .rect = {x, y + 2, w, 9}};
 }
 ControlTemplate Number(int id, int x, int y) {
   return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, 40, 12}};

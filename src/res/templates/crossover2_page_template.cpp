@@ -3,15 +3,15 @@
 // half, the slope radios two by two under it, the polarity note beside them.
 #include "res/page_template.h"
 #include "res/templates.h"
+#include "res/templates/field_layout.h"
 
 namespace ohm::res {
 namespace {
 
+using field_layout::Label;
+
 ControlTemplate Frame(const char* caption, int x, int y, int w, int h) {
   return {.kind = ControlKind::GroupBox, .text = caption, .rect = {x, y, w, h}};
-}
-ControlTemplate Label(const char* text, int x, int y, int w) {
-  return {.kind = ControlKind::Static, .text = text, .rect = {x, y + 2, w, 9}};
 }
 ControlTemplate Number(int id, int x, int y) {
   return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, 40, 12}};

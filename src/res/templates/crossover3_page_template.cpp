@@ -4,15 +4,15 @@
 // in three boxes at the bottom. Only -6 and -12 dB can be chosen.
 #include "res/page_template.h"
 #include "res/templates.h"
+#include "res/templates/field_layout.h"
 
 namespace ohm::res {
 namespace {
 
+using field_layout::Label;
+
 ControlTemplate Frame(const char* caption, int x, int y, int w, int h) {
   return {.kind = ControlKind::GroupBox, .text = caption, .rect = {x, y, w, h}};
-}
-ControlTemplate Label(const char* text, int x, int y, int w) {
-  return {.kind = ControlKind::Static, .text = text, .rect = {x, y + 2, w, 9}};
 }
 ControlTemplate Number(int id, int x, int y, int w) {
   return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, w, 12}};

@@ -3,24 +3,11 @@
 // left and the volume compensation at the lower right.
 #include "res/page_template.h"
 #include "res/templates.h"
+#include "res/templates/field_layout.h"
 
 namespace ohm::res {
-namespace {
 
-ControlTemplate Label(const char* text, int x, int y, int w) {
-  return {.kind = ControlKind::Static, .text = text, .rect = {x, y + 2, w, 9}};
-}
-ControlTemplate Number(int id, int x, int y, int w, bool disabled = false) {
-  return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, w, 12}, .disabled = disabled};
-}
-ControlTemplate Result(int id, int x, int y, int w) {
-  return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, w, 12}, .readOnly = true};
-}
-ControlTemplate Frame(const char* caption, DluRect rect) {
-  return {.kind = ControlKind::GroupBox, .text = caption, .rect = rect};
-}
-
-}  // namespace
+using namespace field_layout;
 
 const DialogTemplate& SealedBoxTemplate() {
   static const DialogTemplate t = PageTemplate(
