@@ -6,12 +6,12 @@ namespace ohm {
 
 CCalcApp theApp;
 
-BOOL CCalcApp::InitInstance() {
+bool CCalcApp::InitInstance() {
   CMainDlg dlg;
   m_pMainWnd = &dlg;
   dlg.DoModal();
   m_pMainWnd = nullptr;
-  return FALSE;  // no message loop of our own: the program ends here
+  return false;  // no message loop of our own: the program ends here
 }
 
 }  // namespace ohm

@@ -8,7 +8,7 @@ namespace ohm {
 
 class CCalcApp : public CWinApp {
  public:
-  BOOL InitInstance() override;
+  bool InitInstance() override;
 };
 
 extern CCalcApp theApp;

@@ -17,10 +17,10 @@ const MessageEntry<CInfoPage> kMessageMap[] = {
 
 CInfoPage::CInfoPage() : CCalcPage(res::InfoTemplate()) {}
 
-BOOL CInfoPage::PreTranslateMessage(MSG* pMsg) {
+bool CInfoPage::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && pMsg->key == Key::Enter && pMsg->controlId == IDC_FORUM_LINK) {
     OnForumLink();
-    return TRUE;
+    return true;
   }
   return CCalcPage::PreTranslateMessage(pMsg);
 }

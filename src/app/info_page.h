@@ -18,7 +18,7 @@ class CInfoPage : public CCalcPage {
 
   // Enter on the focused link opens it, as Space and a click do; everything else is the key
   // filter every page shares.
-  BOOL PreTranslateMessage(MSG* pMsg) override;
+  bool PreTranslateMessage(MSG* pMsg) override;
   bool OnCommand(int controlId, Notify code) override;
   int CursorFor(int controlId) const override;
   std::optional<Rgb> TextColorFor(int controlId) const override;

@@ -43,7 +43,7 @@ CMainDlg::CMainDlg()
 
 void CMainDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_PAGE_FRAME, m_pageFrame); }
 
-BOOL CMainDlg::OnInitDialog() {
+bool CMainDlg::OnInitDialog() {
   CDialog::OnInitDialog();
 
   // The About entry. A Linux window manager owns the title-bar menu, so the renderer offers
@@ -62,10 +62,10 @@ BOOL CMainDlg::OnInitDialog() {
   area.right -= 5;
   area.bottom -= 10;
   m_pageArea = area;
-  for (CDialog* page : m_pages) page->MoveWindow(area, TRUE);
+  for (CDialog* page : m_pages) page->MoveWindow(area);
 
   ShowPage(CInfoPage::IDD);
-  return TRUE;  // the focus goes to the first button, "方程式"
+  return true;  // the focus goes to the first button, "方程式"
 }
 
 bool CMainDlg::ShowPage(int templateId) {
@@ -109,20 +109,20 @@ void CMainDlg::OnSysCommand(unsigned command) {
   }
 }
 
-BOOL CMainDlg::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message != WM_KEYDOWN) return FALSE;
+bool CMainDlg::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message != WM_KEYDOWN) return false;
   switch (pMsg->key) {
     case Key::Escape:
-      return TRUE;  // Esc never closes the main window
+      return true;  // Esc never closes the main window
     case Key::F12:
       GetHost().StartCalculator();
-      return TRUE;
+      return true;
     case Key::F1:
       // No help file on Linux: F1 shows the help page, as the "使用帮助" button does.
       ShowPage(CHelpPage::IDD);
-      return TRUE;
+      return true;
     default:
-      return FALSE;  // Enter presses the focused navigation button
+      return false;  // Enter presses the focused navigation button
   }
 }
 

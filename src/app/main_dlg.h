@@ -41,9 +41,9 @@ class CMainDlg : public CDialog {
 
   CMainDlg();
 
-  BOOL OnInitDialog() override;
+  bool OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
+  bool PreTranslateMessage(MSG* pMsg) override;
   bool OnCommand(int controlId, Notify code) override;
   void OnSysCommand(unsigned command) override;
   int CursorFor(int controlId) const override;

@@ -14,14 +14,14 @@ ControlState& CWnd::State() const {
 
 void CWnd::Changed(unsigned changes) const { m_pDialog->NotifyControl(m_nID, changes); }
 
-void CWnd::EnableWindow(BOOL enable) {
+void CWnd::EnableWindow(bool enable) {
   ControlState& state = State();
-  if (state.enabled == (enable != FALSE)) return;
-  state.enabled = enable != FALSE;
+  if (state.enabled == (enable != false)) return;
+  state.enabled = enable != false;
   Changed(kChangeEnabled);
 }
 
-BOOL CWnd::IsWindowEnabled() const { return State().enabled ? TRUE : FALSE; }
+bool CWnd::IsWindowEnabled() const { return State().enabled ? true : false; }
 
 void CWnd::ShowWindow(int showCommand) {
   ControlState& state = State();
@@ -31,7 +31,7 @@ void CWnd::ShowWindow(int showCommand) {
   Changed(kChangeVisible);
 }
 
-BOOL CWnd::IsWindowVisible() const { return State().visible ? TRUE : FALSE; }
+bool CWnd::IsWindowVisible() const { return State().visible ? true : false; }
 
 void CWnd::SetWindowText(std::string_view text) {
   ControlState& state = State();
@@ -109,10 +109,10 @@ void CEdit::SetSel(int start, int end) {
   Changed(kChangeSelection);
 }
 
-void CEdit::SetReadOnly(BOOL readOnly) {
+void CEdit::SetReadOnly(bool readOnly) {
   ControlState& state = State();
-  if (state.readOnly == (readOnly != FALSE)) return;
-  state.readOnly = readOnly != FALSE;
+  if (state.readOnly == (readOnly != false)) return;
+  state.readOnly = readOnly != false;
   Changed(kChangeReadOnly);
 }
 

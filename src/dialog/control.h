@@ -1,5 +1,5 @@
 // The live state of one control, and the small handle classes through which page code acts on
-// a control (GetDlgItem(1007)->EnableWindow(FALSE)). A handle holds no state of its own: every
+// a control (GetDlgItem(1007)->EnableWindow(false)). A handle holds no state of its own: every
 // change goes to the dialog, which tells its view.
 #pragma once
 
@@ -53,10 +53,10 @@ class CWnd {
   }
   int GetDlgCtrlID() const { return m_nID; }
 
-  void EnableWindow(BOOL enable);
-  BOOL IsWindowEnabled() const;
+  void EnableWindow(bool enable);
+  bool IsWindowEnabled() const;
   void ShowWindow(int showCommand);
-  BOOL IsWindowVisible() const;
+  bool IsWindowVisible() const;
   void SetWindowText(std::string_view text);
   std::string GetWindowText() const;
   void SetFocus();
@@ -95,7 +95,7 @@ class CEdit : public CWnd {
  public:
   using CWnd::CWnd;
   void SetSel(int start, int end);  // end -1: to the end of the text
-  void SetReadOnly(BOOL readOnly = TRUE);
+  void SetReadOnly(bool readOnly = true);
 };
 
 class CStatic : public CWnd {

@@ -1,11 +1,11 @@
 // Data exchange: the transfer between a dialog's controls and the fields of its class, one
 // binding at a time, in the order DoDataExchange lists them.
 //
-// A pull (UpdateData(TRUE)) checks each number as it reads it. At the first text it rejects it
+// A pull (UpdateData(true)) checks each number as it reads it. At the first text it rejects it
 // tells the user, puts the focus on that control with all its text selected, and stops: fields
 // bound earlier hold their new values, the rejected one and every later one keep their old
 // values. A range-checked number is stored before its range is checked, so a value out of
-// range is kept although it is rejected. A push (UpdateData(FALSE)) cannot fail.
+// range is kept although it is rejected. A push (UpdateData(false)) cannot fail.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +20,14 @@ class CDialog;
 
 class CDataExchange {
  public:
-  CDataExchange(CDialog* dialog, BOOL bSaveAndValidate)
+  CDataExchange(CDialog* dialog, bool bSaveAndValidate)
       : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(dialog) {}
 
   // Stops the transfer: every later binding does nothing.
   void Fail() { m_failed = true; }
   bool Failed() const { return m_failed; }
 
-  const BOOL m_bSaveAndValidate;  // TRUE: pull (controls to fields); FALSE: push
+  const bool m_bSaveAndValidate;  // true: pull (controls to fields); false: push
   CDialog* const m_pDlgWnd;
   int m_idLastControl = -1;  // the control of the last binding, for a range check after it
 

@@ -56,15 +56,15 @@ CDialog::~CDialog() {
 
 // ---- Creation -------------------------------------------------------------------------------
 
-BOOL CDialog::Create(CDialog& parent, int parentControlId) {
-  if (m_created) return FALSE;
+bool CDialog::Create(CDialog& parent, int parentControlId) {
+  if (m_created) return false;
   m_parent = &parent;
   m_parentControlId = parentControlId;
   parent.m_children.push_back(this);
   m_rect = parent.MapDialogRect(DluRect{0, 0, m_template.width, m_template.height});
   m_rect = PixelRect{0, 0, m_rect.Width(), m_rect.Height()};
   InitWindow();
-  return TRUE;
+  return true;
 }
 
 int CDialog::DoModal() { return GetHost().RunModal(*this); }
@@ -95,7 +95,7 @@ void CDialog::InitWindow() {
     const PixelRect size = MapDialogRect(DluRect{0, 0, m_template.width, m_template.height});
     m_rect = PixelRect{0, 0, size.Width(), size.Height()};
   }
-  if (OnInitDialog() != FALSE && m_parent == nullptr) {
+  if (OnInitDialog() != false && m_parent == nullptr) {
     for (const ControlState& state : m_controls) {
       if (CanTakeFocus(*state.tpl) && state.enabled && state.visible) {
         SetFocusTo(*this, state.id());
@@ -107,14 +107,14 @@ void CDialog::InitWindow() {
 
 // ---- Overridables ---------------------------------------------------------------------------
 
-BOOL CDialog::OnInitDialog() {
-  UpdateData(FALSE);
-  return TRUE;
+bool CDialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
+bool CDialog::PreTranslateMessage(MSG*) { return false; }
 
 bool CDialog::OnCommand(int, Notify) { return false; }
 
@@ -136,10 +136,10 @@ std::optional<Rgb> CDialog::TextColorFor(int) const { return std::nullopt; }
 
 // ---- Data exchange --------------------------------------------------------------------------
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+bool CDialog::UpdateData(bool bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   DoDataExchange(&dx);
-  return dx.Failed() ? FALSE : TRUE;
+  return dx.Failed() ? false : true;
 }
 
 // ---- Window and controls --------------------------------------------------------------------
@@ -173,7 +173,7 @@ bool CDialog::IsShownOnScreen() const {
   return true;
 }
 
-void CDialog::MoveWindow(const PixelRect& rect, BOOL) {
+void CDialog::MoveWindow(const PixelRect& rect) {
   if (m_rect == rect) return;
   m_rect = rect;
   NotifyWindowChanged();
@@ -379,7 +379,7 @@ bool CDialog::UserKey(int controlId, Key key) {
   // The filters run from the window that has the focus outwards: a page first, then the
   // main window it sits in.
   for (CDialog* dialog = this; dialog != nullptr; dialog = dialog->m_parent) {
-    if (dialog->PreTranslateMessage(&msg) != FALSE) return true;
+    if (dialog->PreTranslateMessage(&msg) != false) return true;
   }
   return DefaultKeyHandling(controlId, key);
 }

@@ -53,7 +53,7 @@ class CDialog {
   // ---- Creation ----------------------------------------------------------------------------
   // Makes this dialog a modeless child window inside control `parentControlId` of `parent`
   // (a page inside the main window's page frame). Runs OnInitDialog.
-  BOOL Create(CDialog& parent, int parentControlId);
+  bool Create(CDialog& parent, int parentControlId);
   // Runs this dialog as a modal top-level window through the host; returns EndDialog's value.
   int DoModal();
   void EndDialog(int result);
@@ -65,12 +65,12 @@ class CDialog {
   void SetModalRunning(bool running) { m_modalRunning = running; }
 
   // ---- What a dialog class overrides ----------------------------------------------------------
-  // Default: the initialisation push (UpdateData(FALSE)), then the focus to the first control
-  // that takes it. Returns TRUE when the focus is left to the framework.
-  virtual BOOL OnInitDialog();
+  // Default: the initialisation push (UpdateData(false)), then the focus to the first control
+  // that takes it. Returns true when the focus is left to the framework.
+  virtual bool OnInitDialog();
   virtual void DoDataExchange(CDataExchange* pDX);
-  // Applied to every key before the dialog's own key handling; TRUE consumes the key.
-  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Applied to every key before the dialog's own key handling; true consumes the key.
+  virtual bool PreTranslateMessage(MSG* pMsg);
   // The message map: control notifications to handlers. True when a handler ran.
   virtual bool OnCommand(int controlId, Notify code);
   // Window-menu commands (the About entry and the like).
@@ -86,20 +86,20 @@ class CDialog {
   virtual std::optional<Rgb> TextColorFor(int controlId) const;
 
   // ---- Data exchange ---------------------------------------------------------------------------
-  // TRUE pulls every bound control into its field, FALSE pushes every field into its control,
-  // in the binding order of DoDataExchange. Returns FALSE when a pull stopped at a rejected
+  // true pulls every bound control into its field, false pushes every field into its control,
+  // in the binding order of DoDataExchange. Returns false when a pull stopped at a rejected
   // field (the framework has then told the user and moved the focus there).
-  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  bool UpdateData(bool bSaveAndValidate = true);
 
   // ---- Acting on the window and its controls ---------------------------------------------------
   // Null when the template has no such control.
   CWnd* GetDlgItem(int controlId);
   void ShowWindow(int showCommand);
-  BOOL IsWindowVisible() const { return m_visible; }
+  bool IsWindowVisible() const { return m_visible; }
   // True when this dialog and every dialog it sits in are visible.
   bool IsShownOnScreen() const;
   // Position and size in the parent's client pixels (children) or on the screen (top level).
-  void MoveWindow(const PixelRect& rect, BOOL repaint = TRUE);
+  void MoveWindow(const PixelRect& rect);
   PixelRect GetWindowRect() const { return m_rect; }
   void SetWindowText(std::string_view caption);
   const std::string& GetWindowText() const { return m_caption; }

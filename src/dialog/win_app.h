@@ -17,8 +17,8 @@ class CWinApp {
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
 
-  // Runs the program; FALSE means no message loop of the application's own follows.
-  virtual BOOL InitInstance() { return FALSE; }
+  // Runs the program; false means no message loop of the application's own follows.
+  virtual bool InitInstance() { return false; }
 
   CDialog* m_pMainWnd = nullptr;
 };

@@ -1,16 +1,10 @@
-// The small vocabulary shared by dialogs, pages and hosts: booleans and show commands as the
-// page code spells them, keys, control notifications and pixel rectangles.
+// The small vocabulary shared by dialogs, pages and hosts: show commands as the page code
+// spells them, keys, control notifications and pixel rectangles.
 #pragma once
 
 #include <cstdint>
 
 namespace ohm {
-
-using BOOL = int;
-#ifndef TRUE
-inline constexpr BOOL TRUE = 1;
-inline constexpr BOOL FALSE = 0;
-#endif
 
 // Show commands.
 inline constexpr int SW_HIDE = 0;

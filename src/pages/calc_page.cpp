@@ -4,14 +4,14 @@ namespace ohm {
 
 bool IsCalculatorKey(const MSG& msg) { return msg.message == WM_KEYDOWN && msg.key == Key::F12; }
 
-BOOL CCalcPage::PreTranslateMessage(MSG* pMsg) {
-  if (pMsg->message != WM_KEYDOWN) return FALSE;
-  if (pMsg->key == Key::Enter || pMsg->key == Key::Escape) return TRUE;
+bool CCalcPage::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message != WM_KEYDOWN) return false;
+  if (pMsg->key == Key::Enter || pMsg->key == Key::Escape) return true;
   if (IsCalculatorKey(*pMsg)) {
     GetHost().StartCalculator();
-    return TRUE;
+    return true;
   }
-  return FALSE;
+  return false;
 }
 
 }  // namespace ohm

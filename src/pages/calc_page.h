@@ -13,7 +13,7 @@ namespace ohm {
 class CCalcPage : public CDialog {
  public:
   using CDialog::CDialog;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
+  bool PreTranslateMessage(MSG* pMsg) override;
 };
 
 // The key filter shared by the pages and the main window: F12 asks for the calculator.

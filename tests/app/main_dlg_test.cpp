@@ -159,8 +159,8 @@ TEST_F(MainDlgTest, TheIconShowsTheHandCursorAndTheInformationPage) {
 
 TEST_F(MainDlgTest, EveryPageBindsOnlyControlsItsTemplateHas) {
   for (CDialog* page : main.Pages()) {
-    page->UpdateData(TRUE);
-    page->UpdateData(FALSE);
+    page->UpdateData(true);
+    page->UpdateData(false);
     EXPECT_TRUE(page->BindingErrors().empty()) << "template " << page->GetTemplateId();
   }
 }

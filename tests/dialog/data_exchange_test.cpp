@@ -107,7 +107,7 @@ TEST_F(DataExchangeTest, PullReadsEveryKindAndPushNormalisesNumbers) {
   CButton(&dialog, kRadioA).SetCheck(1);
   CButton(&dialog, kRadioB).SetCheck(0);
   CButton(&dialog, kCheck).SetCheck(0);
-  EXPECT_EQ(dialog.UpdateData(TRUE), TRUE);
+  EXPECT_EQ(dialog.UpdateData(true), true);
   EXPECT_EQ(dialog.first, 1000);
   EXPECT_EQ(dialog.ranged, 5);
   EXPECT_EQ(dialog.last, -0.5);
@@ -117,7 +117,7 @@ TEST_F(DataExchangeTest, PullReadsEveryKindAndPushNormalisesNumbers) {
   EXPECT_EQ(dialog.radio, 0);
   EXPECT_EQ(dialog.check, 0);
   EXPECT_TRUE(host.messages.empty());
-  dialog.UpdateData(FALSE);
+  dialog.UpdateData(false);
   EXPECT_EQ(Text(kFirst), "1000");
   EXPECT_EQ(Text(kLast), "-0.5");
 }
@@ -126,7 +126,7 @@ TEST_F(DataExchangeTest, RejectedNumberStopsThePullThere) {
   Type(kFirst, "7");
   Type(kRanged, "abc");
   Type(kLast, "9");
-  EXPECT_EQ(dialog.UpdateData(TRUE), FALSE);
+  EXPECT_EQ(dialog.UpdateData(true), false);
   EXPECT_EQ(dialog.first, 7);   // bound before: updated
   EXPECT_EQ(dialog.ranged, 2);  // rejected: keeps its value
   EXPECT_EQ(dialog.last, 3);    // bound after: untouched
@@ -139,7 +139,7 @@ TEST_F(DataExchangeTest, RejectedNumberStopsThePullThere) {
   EXPECT_EQ(rejected->selStart, 0);
   EXPECT_EQ(rejected->selEnd, 3);
   // The handler carries on and pushes: the previous value replaces the rejected text.
-  dialog.UpdateData(FALSE);
+  dialog.UpdateData(false);
   EXPECT_EQ(Text(kRanged), "2");
   EXPECT_EQ(Text(kLast), "3");
 }
@@ -147,7 +147,7 @@ TEST_F(DataExchangeTest, RejectedNumberStopsThePullThere) {
 TEST_F(DataExchangeTest, OutOfRangeValueIsStoredThenRejected) {
   Type(kRanged, "-1");
   Type(kLast, "9");
-  EXPECT_EQ(dialog.UpdateData(TRUE), FALSE);
+  EXPECT_EQ(dialog.UpdateData(true), false);
   EXPECT_EQ(dialog.ranged, -1);
   EXPECT_EQ(dialog.last, 3);
   ASSERT_EQ(host.messages.size(), 1u);
@@ -159,10 +159,10 @@ TEST_F(DataExchangeTest, OutOfRangeValueIsStoredThenRejected) {
 TEST_F(DataExchangeTest, AnInfiniteResultShownInAFieldReadsBackAsItself) {
   dialog.first = std::numeric_limits<double>::infinity();
   dialog.ranged = std::numeric_limits<double>::quiet_NaN();
-  dialog.UpdateData(FALSE);
+  dialog.UpdateData(false);
   ASSERT_EQ(Text(kFirst), "∞");
   ASSERT_EQ(Text(kRanged), "无意义");
-  EXPECT_EQ(dialog.UpdateData(TRUE), TRUE);
+  EXPECT_EQ(dialog.UpdateData(true), true);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(std::isinf(dialog.first));
   EXPECT_TRUE(std::isnan(dialog.ranged));
@@ -170,7 +170,7 @@ TEST_F(DataExchangeTest, AnInfiniteResultShownInAFieldReadsBackAsItself) {
   dialog.first = 1;
   Type(kFirst, "∞");
   host.messages.clear();
-  EXPECT_EQ(dialog.UpdateData(TRUE), FALSE);
+  EXPECT_EQ(dialog.UpdateData(true), false);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].kind, MessageKind::Number);
 }
@@ -179,7 +179,7 @@ TEST_F(DataExchangeTest, WholeNumberFieldRejectsSignsAndFractions) {
   for (const char* text : {"-1", "2.5", "", "4294967296"}) {
     host.messages.clear();
     Type(kWhole, text);
-    EXPECT_EQ(dialog.UpdateData(TRUE), FALSE) << text;
+    EXPECT_EQ(dialog.UpdateData(true), false) << text;
     ASSERT_EQ(host.messages.size(), 1u) << text;
     EXPECT_EQ(host.messages[0].kind, MessageKind::Whole) << text;
     EXPECT_EQ(dialog.whole, 4u) << text;
@@ -187,11 +187,11 @@ TEST_F(DataExchangeTest, WholeNumberFieldRejectsSignsAndFractions) {
 }
 
 TEST_F(DataExchangeTest, PushIncludesDisabledAndHiddenControlsAndKeepsTheirState) {
-  dialog.GetDlgItem(kFirst)->EnableWindow(FALSE);
+  dialog.GetDlgItem(kFirst)->EnableWindow(false);
   dialog.GetDlgItem(kLast)->ShowWindow(SW_HIDE);
   dialog.first = 42;
   dialog.last = 43;
-  dialog.UpdateData(FALSE);
+  dialog.UpdateData(false);
   EXPECT_EQ(Text(kFirst), "42");
   EXPECT_EQ(Text(kLast), "43");
   EXPECT_FALSE(dialog.FindControl(kFirst)->enabled);
@@ -204,7 +204,7 @@ TEST_F(DataExchangeTest, UserInputFollowsWhatADesktopAllows) {
   EXPECT_EQ(dialog.FindControl(kRadioB)->checked, 0);
   EXPECT_TRUE(dialog.UserClick(kCheck));
   EXPECT_EQ(dialog.FindControl(kCheck)->checked, 0);
-  dialog.GetDlgItem(kButton)->EnableWindow(FALSE);
+  dialog.GetDlgItem(kButton)->EnableWindow(false);
   EXPECT_FALSE(dialog.UserClick(kButton));
   dialog.GetDlgItem(kFirst)->ShowWindow(SW_HIDE);
   EXPECT_FALSE(dialog.UserSetText(kFirst, "5"));

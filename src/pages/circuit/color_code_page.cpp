@@ -138,7 +138,7 @@ bool CColorCodePage::OnCommand(int controlId, Notify code) {
 }
 
 void CColorCodePage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_reverse != 0) {
     LookupReverse();
   } else {
@@ -150,7 +150,7 @@ void CColorCodePage::ReadForward() {
   const BandReading reading = ReadBands(m_mode == 1, m_row1, m_row2, m_row3, m_row4);
   m_value = reading.value;
   m_unit = reading.unitIndex;
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CColorCodePage::LookupReverse() {
@@ -173,7 +173,7 @@ void CColorCodePage::LookupReverse() {
   m_row2 = lookup.bands[1];
   m_row3 = lookup.bands[2];
   m_row4 = lookup.bands[3];
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CColorCodePage::ShowRow1(int showCommand) {
@@ -199,8 +199,8 @@ void CColorCodePage::OnFiveBands() {
   m_tolerance = 0;
   m_mode = 0;
   SetCaption(IDC_TOLERANCE_LABEL, "精度1%");
-  GetDlgItem(IDC_REVERSE)->EnableWindow(TRUE);
-  UpdateData(FALSE);
+  GetDlgItem(IDC_REVERSE)->EnableWindow(true);
+  UpdateData(false);
 }
 
 void CColorCodePage::OnFourBands() {
@@ -216,10 +216,10 @@ void CColorCodePage::OnFourBands() {
   SetCaption(IDC_TOLERANCE_LABEL, "精度5%");
   // Four bands have no reverse lookup: the value and its unit are outputs only.
   m_reverse = 0;
-  GetDlgItem(IDC_REVERSE)->EnableWindow(FALSE);
-  GetDlgItem(IDC_UNIT)->EnableWindow(FALSE);
-  m_valueEdit.SetReadOnly(TRUE);
-  UpdateData(FALSE);
+  GetDlgItem(IDC_REVERSE)->EnableWindow(false);
+  GetDlgItem(IDC_UNIT)->EnableWindow(false);
+  m_valueEdit.SetReadOnly(true);
+  UpdateData(false);
 }
 
 // Brown is 1 % on a five-band resistor; gold, in its place on four bands, is 5 %.
@@ -233,8 +233,8 @@ void CColorCodePage::OnSilverTolerance() { SetCaption(IDC_TOLERANCE_LABEL, "精�
 void CColorCodePage::OnReverseToggle() {
   m_reverse = m_reverse != 0 ? 0 : 1;
   const bool reverse = m_reverse != 0;
-  GetDlgItem(IDC_UNIT)->EnableWindow(reverse ? TRUE : FALSE);
-  m_valueEdit.SetReadOnly(reverse ? FALSE : TRUE);
+  GetDlgItem(IDC_UNIT)->EnableWindow(reverse ? true : false);
+  m_valueEdit.SetReadOnly(reverse ? false : true);
 }
 
 }  // namespace ohm

@@ -120,7 +120,7 @@ bool CEquationPage::OnCommand(int controlId, Notify code) {
 }
 
 void CEquationPage::OnQuadraticCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   const QuadraticRoots roots = SolveQuadratic(m_a, m_b, m_c);
   if (const char* message = MessageFor(roots.error, "X系数不能全为0")) {
     MessageBox(message);
@@ -128,11 +128,11 @@ void CEquationPage::OnQuadraticCalc() {
   }
   m_x1 = RoundThroughText(kResultRounding, roots.x1);
   m_x2 = RoundThroughText(kResultRounding, roots.x2);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CEquationPage::OnLinearCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   const LinearSolution solution = SolveLinear2(m_a1, m_b1, m_c1, m_a2, m_b2, m_c2);
   if (const char* message = MessageFor(solution.error, "X或Y系数不能全为0")) {
     MessageBox(message);
@@ -141,7 +141,7 @@ void CEquationPage::OnLinearCalc() {
   // X was found from the unrounded Y; each is rounded only for the display.
   m_y = RoundThroughText(kResultRounding, solution.y);
   m_x = RoundThroughText(kResultRounding, solution.x);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

@@ -55,7 +55,7 @@ bool CLm317Page::OnCommand(int controlId, Notify code) {
 }
 
 void CLm317Page::OnRegulatorCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   const double r1 = m_r1;
   double vout = m_vout;
   if (m_mode == kComputeVout) {
@@ -71,17 +71,17 @@ void CLm317Page::OnRegulatorCalc() {
   }
   // The headroom is added to the unrounded output, so Vin carries no rounding of its own.
   m_vin = RoundThroughText(kRegulatorRounding, Lm317MinVinVolts(vout));
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CLm317Page::OnModeR2() {
-  GetDlgItem(IDC_R2)->EnableWindow(FALSE);
-  GetDlgItem(IDC_VOUT)->EnableWindow(TRUE);
+  GetDlgItem(IDC_R2)->EnableWindow(false);
+  GetDlgItem(IDC_VOUT)->EnableWindow(true);
 }
 
 void CLm317Page::OnModeVout() {
-  GetDlgItem(IDC_R2)->EnableWindow(TRUE);
-  GetDlgItem(IDC_VOUT)->EnableWindow(FALSE);
+  GetDlgItem(IDC_R2)->EnableWindow(true);
+  GetDlgItem(IDC_VOUT)->EnableWindow(false);
 }
 
 void CLm317Page::OnCurrentSource() {
@@ -90,18 +90,18 @@ void CLm317Page::OnCurrentSource() {
   const bool on = m_currentSource != 0;
   GetDlgItem(IDC_CURRENT_SOURCE_PICTURE)->ShowWindow(on ? SW_SHOWNORMAL : SW_HIDE);
   GetDlgItem(IDC_REGULATOR_PICTURE)->ShowWindow(on ? SW_HIDE : SW_SHOWNORMAL);
-  GetDlgItem(IDC_CURRENT_CALC)->EnableWindow(on ? TRUE : FALSE);
-  GetDlgItem(IDC_REGULATOR_CALC)->EnableWindow(on ? FALSE : TRUE);
+  GetDlgItem(IDC_CURRENT_CALC)->EnableWindow(on ? true : false);
+  GetDlgItem(IDC_REGULATOR_CALC)->EnableWindow(on ? false : true);
 }
 
 void CLm317Page::OnCurrentCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_current > kMaxCurrentAmps || m_current < kMinCurrentAmps) {
     MessageBox("输出电流为0.01A~1.5A之间");
     return;
   }
   m_currentR1 = RoundThroughText(kCurrentR1Rounding, Lm317CurrentSetOhms(m_current));
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

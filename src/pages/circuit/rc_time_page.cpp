@@ -92,7 +92,7 @@ bool CRcTimePage::OnCommand(int controlId, Notify code) {
 }
 
 void CRcTimePage::OnChargeCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   // UCo = 0 is the usual case: an empty capacitor.
   if (m_chargeU <= 0 || m_chargeUco < 0 || m_chargeC <= 0 || m_chargeR <= 0) {
     MessageBox("输入参数应大于0");
@@ -119,11 +119,11 @@ void CRcTimePage::OnChargeCalc() {
     m_chargeTUnit = shown.unitIndex;
     m_chargeT = RoundThroughText(kResultRounding, shown.value);
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CRcTimePage::OnDischargeCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_dischargeUco < 0 || m_dischargeC <= 0 || m_dischargeR <= 0) {
     MessageBox("输入参数应大于0");
     return;
@@ -149,7 +149,7 @@ void CRcTimePage::OnDischargeCalc() {
     m_dischargeTUnit = shown.unitIndex;
     m_dischargeT = RoundThroughText(kResultRounding, shown.value);
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 // With "算瞬间电压UC" ticked, t and its unit are inputs and UC the output; unticked, the other
@@ -157,17 +157,17 @@ void CRcTimePage::OnDischargeCalc() {
 void CRcTimePage::OnChargeToggle() {
   m_chargeFindUc = m_chargeFindUc != 0 ? 0 : 1;
   const bool findUc = m_chargeFindUc != 0;
-  m_chargeTEdit.SetReadOnly(findUc ? FALSE : TRUE);
-  GetDlgItem(IDC_CHARGE_T_UNIT)->EnableWindow(findUc ? TRUE : FALSE);
-  m_chargeUcEdit.SetReadOnly(findUc ? TRUE : FALSE);
+  m_chargeTEdit.SetReadOnly(findUc ? false : true);
+  GetDlgItem(IDC_CHARGE_T_UNIT)->EnableWindow(findUc ? true : false);
+  m_chargeUcEdit.SetReadOnly(findUc ? true : false);
 }
 
 void CRcTimePage::OnDischargeToggle() {
   m_dischargeFindUc = m_dischargeFindUc != 0 ? 0 : 1;
   const bool findUc = m_dischargeFindUc != 0;
-  m_dischargeTEdit.SetReadOnly(findUc ? FALSE : TRUE);
-  GetDlgItem(IDC_DISCHARGE_T_UNIT)->EnableWindow(findUc ? TRUE : FALSE);
-  m_dischargeUcEdit.SetReadOnly(findUc ? TRUE : FALSE);
+  m_dischargeTEdit.SetReadOnly(findUc ? false : true);
+  GetDlgItem(IDC_DISCHARGE_T_UNIT)->EnableWindow(findUc ? true : false);
+  m_dischargeUcEdit.SetReadOnly(findUc ? true : false);
 }
 
 }  // namespace ohm

@@ -77,8 +77,8 @@ bool CResistorNetPage::OnCommand(int controlId, Notify code) {
 void CResistorNetPage::OnParallelCalc() {
   ++m_parallelCount;
   // The mode is fixed for the whole chain: only a clear lets it change.
-  GetDlgItem(IDC_REVERSE)->EnableWindow(FALSE);
-  UpdateData(TRUE);
+  GetDlgItem(IDC_REVERSE)->EnableWindow(false);
+  UpdateData(true);
 
   const OhmUnit& unit1 = OhmUnitAt(m_parallelR1Unit);
   const OhmUnit& unit2 = OhmUnitAt(m_parallelR2Unit);
@@ -98,8 +98,8 @@ void CResistorNetPage::OnParallelCalc() {
     } else {
       result = ParallelOhms(r1, r2);
       // The running result stays in R1: from now on only R2 takes new resistors.
-      GetDlgItem(IDC_PARALLEL_R1)->EnableWindow(FALSE);
-      GetDlgItem(IDC_PARALLEL_R1_UNIT)->EnableWindow(FALSE);
+      GetDlgItem(IDC_PARALLEL_R1)->EnableWindow(false);
+      GetDlgItem(IDC_PARALLEL_R1_UNIT)->EnableWindow(false);
       GetDlgItem(IDC_PARALLEL_CHAIN)->ShowWindow(SW_SHOWNORMAL);
       GetDlgItem(IDC_SERIES_CHAIN)->ShowWindow(SW_HIDE);
     }
@@ -117,16 +117,16 @@ void CResistorNetPage::OnParallelCalc() {
   }
 
   m_parallelR1 = RoundThroughText(kResultRounding, scaled.value);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CResistorNetPage::OnSeriesCalc() {
   ++m_seriesCount;
-  GetDlgItem(IDC_SERIES_R1)->EnableWindow(FALSE);
-  GetDlgItem(IDC_SERIES_R1_UNIT)->EnableWindow(FALSE);
+  GetDlgItem(IDC_SERIES_R1)->EnableWindow(false);
+  GetDlgItem(IDC_SERIES_R1_UNIT)->EnableWindow(false);
   GetDlgItem(IDC_PARALLEL_CHAIN)->ShowWindow(SW_HIDE);
   GetDlgItem(IDC_SERIES_CHAIN)->ShowWindow(SW_SHOWNORMAL);
-  UpdateData(TRUE);
+  UpdateData(true);
 
   const OhmUnit& unit1 = OhmUnitAt(m_seriesR1Unit);
   const OhmUnit& unit2 = OhmUnitAt(m_seriesR2Unit);
@@ -140,30 +140,30 @@ void CResistorNetPage::OnSeriesCalc() {
   m_seriesChain += "+" + FormatNumber(kChainFormat, m_seriesR2) + unit2.tag;
 
   m_seriesR1 = RoundThroughText(kResultRounding, scaled.value);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CResistorNetPage::OnParallelClear() {
   m_parallelCount = 0;
-  UpdateData(TRUE);  // the series side and the unit boxes keep what the user set
+  UpdateData(true);  // the series side and the unit boxes keep what the user set
   m_parallelR1 = 0;
   m_parallelR2 = 0;
   m_parallelChain.clear();
-  GetDlgItem(IDC_PARALLEL_R1)->EnableWindow(TRUE);
-  GetDlgItem(IDC_PARALLEL_R1_UNIT)->EnableWindow(TRUE);
-  GetDlgItem(IDC_REVERSE)->EnableWindow(TRUE);
-  UpdateData(FALSE);
+  GetDlgItem(IDC_PARALLEL_R1)->EnableWindow(true);
+  GetDlgItem(IDC_PARALLEL_R1_UNIT)->EnableWindow(true);
+  GetDlgItem(IDC_REVERSE)->EnableWindow(true);
+  UpdateData(false);
 }
 
 void CResistorNetPage::OnSeriesClear() {
   m_seriesCount = 0;
-  UpdateData(TRUE);
+  UpdateData(true);
   m_seriesR1 = 0;
   m_seriesR2 = 0;
   m_seriesChain.clear();
-  GetDlgItem(IDC_SERIES_R1)->EnableWindow(TRUE);
-  GetDlgItem(IDC_SERIES_R1_UNIT)->EnableWindow(TRUE);
-  UpdateData(FALSE);
+  GetDlgItem(IDC_SERIES_R1)->EnableWindow(true);
+  GetDlgItem(IDC_SERIES_R1_UNIT)->EnableWindow(true);
+  UpdateData(false);
 }
 
 }  // namespace ohm

@@ -51,7 +51,7 @@ bool CTl431Page::OnCommand(int controlId, Notify code) {
 }
 
 void CTl431Page::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   const double r1 = m_r1;
   const double rb = m_rb;
 
@@ -93,23 +93,23 @@ void CTl431Page::OnCalc() {
   if (m_computeIrb != 0 && m_rb != 0) {
     m_irb = RoundThroughText(kResultRounding, Tl431RbMilliamps(m_vin, vout, rb));
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CTl431Page::OnModeR2() {
-  GetDlgItem(IDC_R2)->EnableWindow(FALSE);
-  GetDlgItem(IDC_VOUT)->EnableWindow(TRUE);
+  GetDlgItem(IDC_R2)->EnableWindow(false);
+  GetDlgItem(IDC_VOUT)->EnableWindow(true);
 }
 
 void CTl431Page::OnModeVout() {
-  GetDlgItem(IDC_R2)->EnableWindow(TRUE);
-  GetDlgItem(IDC_VOUT)->EnableWindow(FALSE);
+  GetDlgItem(IDC_R2)->EnableWindow(true);
+  GetDlgItem(IDC_VOUT)->EnableWindow(false);
 }
 
 void CTl431Page::OnComputeIrb() {
   // The check box has toggled itself; the flag follows it.
   m_computeIrb = m_computeIrb == 0 ? 1 : 0;
-  GetDlgItem(IDC_RB)->EnableWindow(m_computeIrb != 0 ? TRUE : FALSE);
+  GetDlgItem(IDC_RB)->EnableWindow(m_computeIrb != 0 ? true : false);
 }
 
 }  // namespace ohm

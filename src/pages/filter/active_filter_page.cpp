@@ -44,10 +44,10 @@ SallenKeyResponse CActiveFilterPage::ResponseOf() const {
 void CActiveFilterPage::ApplyLowPassView() {
   if (m_reverse == 0) {
     // Equal resistors are entered, the capacitors come out.
-    GetDlgItem(IDC_C1)->EnableWindow(FALSE);
-    GetDlgItem(IDC_C2)->EnableWindow(FALSE);
-    GetDlgItem(IDC_R1)->EnableWindow(TRUE);
-    GetDlgItem(IDC_R2)->EnableWindow(TRUE);
+    GetDlgItem(IDC_C1)->EnableWindow(false);
+    GetDlgItem(IDC_C2)->EnableWindow(false);
+    GetDlgItem(IDC_R1)->EnableWindow(true);
+    GetDlgItem(IDC_R2)->EnableWindow(true);
   }
   GetDlgItem(IDC_HIGH_PASS_PICTURE)->ShowWindow(SW_HIDE);
   GetDlgItem(IDC_LOW_PASS_PICTURE)->ShowWindow(SW_SHOWNORMAL);
@@ -58,10 +58,10 @@ void CActiveFilterPage::ApplyLowPassView() {
 void CActiveFilterPage::ApplyHighPassView() {
   if (m_reverse == 0) {
     // Equal capacitors are entered, the resistors come out.
-    GetDlgItem(IDC_C1)->EnableWindow(TRUE);
-    GetDlgItem(IDC_C2)->EnableWindow(TRUE);
-    GetDlgItem(IDC_R1)->EnableWindow(FALSE);
-    GetDlgItem(IDC_R2)->EnableWindow(FALSE);
+    GetDlgItem(IDC_C1)->EnableWindow(true);
+    GetDlgItem(IDC_C2)->EnableWindow(true);
+    GetDlgItem(IDC_R1)->EnableWindow(false);
+    GetDlgItem(IDC_R2)->EnableWindow(false);
   }
   GetDlgItem(IDC_HIGH_PASS_PICTURE)->ShowWindow(SW_SHOWNORMAL);
   GetDlgItem(IDC_LOW_PASS_PICTURE)->ShowWindow(SW_HIDE);
@@ -83,14 +83,14 @@ void CActiveFilterPage::OnReverse() {
   m_reverse = m_reverse == 0 ? 1 : 0;
   if (m_reverse != 0) {
     // All four parts are inputs; the frequency is the result.
-    GetDlgItem(IDC_FREQUENCY)->EnableWindow(FALSE);
-    GetDlgItem(IDC_C1)->EnableWindow(TRUE);
-    GetDlgItem(IDC_C2)->EnableWindow(TRUE);
-    GetDlgItem(IDC_R1)->EnableWindow(TRUE);
-    GetDlgItem(IDC_R2)->EnableWindow(TRUE);
+    GetDlgItem(IDC_FREQUENCY)->EnableWindow(false);
+    GetDlgItem(IDC_C1)->EnableWindow(true);
+    GetDlgItem(IDC_C2)->EnableWindow(true);
+    GetDlgItem(IDC_R1)->EnableWindow(true);
+    GetDlgItem(IDC_R2)->EnableWindow(true);
     return;
   }
-  GetDlgItem(IDC_FREQUENCY)->EnableWindow(TRUE);
+  GetDlgItem(IDC_FREQUENCY)->EnableWindow(true);
   // The Q belongs to the reverse result: the field goes too, so that the next push of a
   // forward design does not bring the old text back.
   m_qText.clear();
@@ -119,10 +119,10 @@ bool CActiveFilterPage::ComputeReverse(double (*quality)(double, double, double,
 }
 
 void CActiveFilterPage::OnLowPassCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_reverse != 0) {
     if (!ComputeReverse(&SallenKeyLowPassQ)) return;
-    UpdateData(FALSE);
+    UpdateData(false);
     return;
   }
   if (!(m_r1 > 0 && m_r2 > 0 && m_frequency > 0)) {
@@ -137,14 +137,14 @@ void CActiveFilterPage::OnLowPassCalc() {
   const CapacitorPair c = SallenKeyLowPassCapacitors(m_r1, m_frequency, ResponseOf());
   m_c1 = RoundThroughText(kRounding, c.c1Pf);
   m_c2 = RoundThroughText(kRounding, c.c2Pf);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CActiveFilterPage::OnHighPassCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_reverse != 0) {
     if (!ComputeReverse(&SallenKeyHighPassQ)) return;
-    UpdateData(FALSE);
+    UpdateData(false);
     return;
   }
   if (!(m_c1 > 0 && m_c2 > 0 && m_frequency > 0)) {
@@ -158,7 +158,7 @@ void CActiveFilterPage::OnHighPassCalc() {
   const ResistorPair r = SallenKeyHighPassResistors(m_c1, m_frequency, ResponseOf());
   m_r1 = RoundThroughText(kRounding, r.r1Ohms);
   m_r2 = RoundThroughText(kRounding, r.r2Ohms);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

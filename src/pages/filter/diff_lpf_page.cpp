@@ -42,8 +42,8 @@ bool CDiffLpfPage::OnCommand(int controlId, Notify code) {
 void CDiffLpfPage::OnReverse() {
   m_reverse = m_reverse == 0 ? 1 : 0;
   // Reverse: the resistors are the inputs, the gain and the frequency the results.
-  const BOOL resistors = m_reverse != 0 ? TRUE : FALSE;
-  const BOOL targets = m_reverse != 0 ? FALSE : TRUE;
+  const bool resistors = m_reverse != 0 ? true : false;
+  const bool targets = m_reverse != 0 ? false : true;
   for (int id : {IDC_R1, IDC_R3, IDC_R4, IDC_R1_UNIT, IDC_R3_UNIT, IDC_R4_UNIT}) {
     GetDlgItem(id)->EnableWindow(resistors);
   }
@@ -52,7 +52,7 @@ void CDiffLpfPage::OnReverse() {
 }
 
 void CDiffLpfPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   const DiffLpfShape shape = DiffLpfShapeOf(DiffLpfPoles(m_response == kBessel));
   const double ratio = m_c5 / m_c2;
   if (m_reverse != 0) {
@@ -83,7 +83,7 @@ void CDiffLpfPage::ComputeReverse(DiffLpfShape shape, double ratio) {
   }
   m_gain = RoundThroughText(kRounding, gain);
   m_frequency = RoundThroughText(kRounding, DiffLpfCornerKhz(shape, r4, m_c5, discriminant));
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CDiffLpfPage::ComputeForward(DiffLpfShape shape, double ratio) {
@@ -114,7 +114,7 @@ void CDiffLpfPage::ComputeForward(DiffLpfShape shape, double ratio) {
   m_r3Unit = r3.unitIndex;
   m_r4 = RoundThroughText(kRounding, r4.value);
   m_r4Unit = r4.unitIndex;
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

@@ -52,7 +52,7 @@ bool CRcFilterPage::OnCommand(int controlId, Notify code) {
 }
 
 void CRcFilterPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   // Only the two inputs of the mode are checked: the field being computed may hold anything.
   switch (m_mode) {
     case kComputeF:
@@ -79,13 +79,13 @@ void CRcFilterPage::OnCalc() {
     default:
       break;
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CRcFilterPage::EnableInputs(bool capacitance, bool resistance, bool frequency) {
-  GetDlgItem(IDC_CAPACITANCE)->EnableWindow(capacitance ? TRUE : FALSE);
-  GetDlgItem(IDC_RESISTANCE)->EnableWindow(resistance ? TRUE : FALSE);
-  GetDlgItem(IDC_FREQUENCY)->EnableWindow(frequency ? TRUE : FALSE);
+  GetDlgItem(IDC_CAPACITANCE)->EnableWindow(capacitance ? true : false);
+  GetDlgItem(IDC_RESISTANCE)->EnableWindow(resistance ? true : false);
+  GetDlgItem(IDC_FREQUENCY)->EnableWindow(frequency ? true : false);
 }
 
 void CRcFilterPage::OnModeF() { EnableInputs(true, true, false); }

@@ -54,14 +54,14 @@ bool CCompensationPage::OnCommand(int controlId, Notify code) {
 }
 
 void CCompensationPage::OnKillFocusZobelImpedance() {
-  UpdateData(TRUE);
+  UpdateData(true);
   // Without a positive impedance there is nothing to look for: the label keeps its last text.
   if (m_zobelImpedance > 0) m_zobelFreqLabel = ZobelFrequencyLabel(m_zobelImpedance);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CCompensationPage::OnZobelCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_zobelImpedance <= 0 || m_zobelFreq <= 0) {
     MessageBox("输入参数应大于0");
     return;
@@ -70,11 +70,11 @@ void CCompensationPage::OnZobelCalc() {
   // impedance of the coil: with R equal to the rated impedance the load stays near it.
   m_zobelR = m_zobelImpedance;
   m_zobelC = RoundThroughText(kResultRounding, ZobelCapacitance_uF(m_zobelFreq, m_zobelImpedance));
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CCompensationPage::OnPadCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   // 0 dB would need R2 = Z / 0, an open circuit: no pad at all.
   if (m_padImpedance <= 0 || m_padAttenuation <= 0) {
     MessageBox("输入参数应大于0");
@@ -83,7 +83,7 @@ void CCompensationPage::OnPadCalc() {
   const LPad pad = LPadResistors(m_padAttenuation, m_padImpedance);
   m_padR1 = RoundThroughText(kResultRounding, pad.r1_ohm);
   m_padR2 = RoundThroughText(kResultRounding, pad.r2_ohm);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

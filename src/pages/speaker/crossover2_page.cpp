@@ -38,7 +38,7 @@ bool CCrossover2Page::OnCommand(int controlId, Notify code) {
 }
 
 void CCrossover2Page::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_tweeterImpedance <= 0 || m_wooferImpedance <= 0 || m_tweeterFreq <= 0 ||
       m_wooferFreq <= 0) {
     MessageBox("输入参数应大于0");
@@ -63,7 +63,7 @@ void CCrossover2Page::OnCalc() {
   m_c2 = FormatNumber(kPartFormat, tweeter.c2_uF);
   m_l3 = FormatNumber(kPartFormat, tweeter.l3_mH);
   m_l4 = FormatNumber(kPartFormat, tweeter.l4_mH);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

@@ -52,7 +52,7 @@ bool CCrossover3Page::OnCommand(int controlId, Notify code) {
 }
 
 void CCrossover3Page::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_wooferImpedance <= 0 || m_midHighImpedance <= 0 || m_midLowImpedance <= 0 ||
       m_tweeterImpedance <= 0 || m_wooferFreq <= 0 || m_midHighFreq <= 0 || m_midLowFreq <= 0 ||
       m_tweeterFreq <= 0) {
@@ -86,7 +86,7 @@ void CCrossover3Page::OnCalc() {
   m_c5 = FormatNumber(kPartFormat, midHighPass.seriesC_uF);
   m_l7 = FormatNumber(kPartFormat, midHighPass.shuntL_mH);
   m_c6 = m_l8 = unused;
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CCrossover3Page::OnShowDiagram() {

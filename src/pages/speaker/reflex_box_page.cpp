@@ -82,7 +82,7 @@ bool CReflexBoxPage::OnCommand(int controlId, Notify code) {
 }
 
 void CReflexBoxPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
 
   // Mo describes the driver but enters no formula here; it is still asked for.
   const bool compensate = m_compensate != 0;
@@ -138,13 +138,13 @@ void CReflexBoxPage::OnCalc() {
   if (m_driverFreqHz / m_driverQ < kSealedFoOverQ && m_driverQ > kSealedAboveQ) {
     MessageBox("此单元建议使用密闭箱");
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CReflexBoxPage::OnCompensate() {
   // The check box has already toggled itself; the field follows it without a pull.
   m_compensate = m_compensate ? 0 : 1;
-  const BOOL state = m_compensate ? TRUE : FALSE;
+  const bool state = m_compensate ? true : false;
   GetDlgItem(IDC_MAGNET_DIAMETER)->EnableWindow(state);
   GetDlgItem(IDC_MAGNET_THICKNESS)->EnableWindow(state);
   GetDlgItem(IDC_CONE_DIAMETER)->EnableWindow(state);

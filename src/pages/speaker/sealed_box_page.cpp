@@ -61,7 +61,7 @@ bool CSealedBoxPage::OnCommand(int controlId, Notify code) {
 }
 
 void CSealedBoxPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
 
   // Mo and a describe the driver but do not enter the box volume; they are still asked for.
   const bool compensate = m_compensate != 0;
@@ -117,7 +117,7 @@ void CSealedBoxPage::OnCalc() {
   if (m_driverFreqHz / m_driverQ > kReflexFoOverQ && m_driverQ < kReflexBelowQ) {
     MessageBox("此单元建议使用倒相箱");
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 void CSealedBoxPage::OnCompensate() {
@@ -128,7 +128,7 @@ void CSealedBoxPage::OnCompensate() {
 }
 
 void CSealedBoxPage::EnableCompensationFields(bool enable) {
-  const BOOL state = enable ? TRUE : FALSE;
+  const bool state = enable ? true : false;
   GetDlgItem(IDC_MAGNET_DIAMETER)->EnableWindow(state);
   GetDlgItem(IDC_MAGNET_THICKNESS)->EnableWindow(state);
   GetDlgItem(IDC_CONE_DIAMETER)->EnableWindow(state);
@@ -137,13 +137,13 @@ void CSealedBoxPage::EnableCompensationFields(bool enable) {
 }
 
 void CSealedBoxPage::OnHighEfficiency() {
-  GetDlgItem(IDC_BOX_Q)->EnableWindow(FALSE);
-  GetDlgItem(IDC_BOX_FREQ)->EnableWindow(TRUE);
+  GetDlgItem(IDC_BOX_Q)->EnableWindow(false);
+  GetDlgItem(IDC_BOX_FREQ)->EnableWindow(true);
 }
 
 void CSealedBoxPage::OnHighCompliance() {
-  GetDlgItem(IDC_BOX_Q)->EnableWindow(TRUE);
-  GetDlgItem(IDC_BOX_FREQ)->EnableWindow(FALSE);
+  GetDlgItem(IDC_BOX_Q)->EnableWindow(true);
+  GetDlgItem(IDC_BOX_FREQ)->EnableWindow(false);
 }
 
 }  // namespace ohm

@@ -98,7 +98,7 @@ CTonePage::Playback CTonePage::GetPlayback() const {
 }
 
 void CTonePage::OnStart() {
-  UpdateData(TRUE);
+  UpdateData(true);
   if (m_frequency < kMinFrequencyHz || m_frequency > kMaxFrequencyHz) {
     MessageBox("输入参数为1~400000之间整数");
     return;

@@ -87,11 +87,11 @@ bool CEiTransformerPage::OnCommand(int controlId, Notify code) {
 
 void CEiTransformerPage::OnUseCorrection() {
   m_useCorrection = m_useCorrection != 0 ? 0 : 1;
-  GetDlgItem(IDC_CORRECTION)->EnableWindow(m_useCorrection != 0 ? TRUE : FALSE);
+  GetDlgItem(IDC_CORRECTION)->EnableWindow(m_useCorrection != 0 ? true : false);
 }
 
 void CEiTransformerPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
 
   bool valid = true;
   for (double volts : m_secondaryVolts) valid = valid && !(volts < 0);
@@ -167,7 +167,7 @@ void CEiTransformerPage::OnCalc() {
     m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, turns[i]);
     m_secondaryWire[i] = RoundThroughText(kTwoDecimals, wire[i]);
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

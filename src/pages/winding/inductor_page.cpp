@@ -72,7 +72,7 @@ bool CInductorPage::OnCommand(int controlId, Notify code) {
 }
 
 void CInductorPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
 
   // Checked as typed, before the unit is applied.
   if (!(m_inductance > 0 && m_resistance > 0)) {
@@ -94,7 +94,7 @@ void CInductorPage::OnCalc() {
   m_innerDiameter = FormatNumber("%.0fmm", coil.innerDiameterMm);
   m_outerDiameter = FormatNumber("%.0fmm", coil.outerDiameterMm);
   m_layers = FormatNumber("%.0f", coil.layers);
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm

@@ -88,7 +88,7 @@ bool CToroidPage::OnCommand(int controlId, Notify code) {
 }
 
 void CToroidPage::OnCalc() {
-  UpdateData(TRUE);
+  UpdateData(true);
 
   // A secondary may be unused (0); the core and the primary must be real.
   bool valid = true;
@@ -152,7 +152,7 @@ void CToroidPage::OnCalc() {
     m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, turns[i]);
     m_secondaryWire[i] = RoundThroughText(kWireFormat, wire[i]);
   }
-  UpdateData(FALSE);
+  UpdateData(false);
 }
 
 }  // namespace ohm
