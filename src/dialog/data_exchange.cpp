@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "dialog/dialog.h"
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "dialog/win_app.h"
 
 namespace ohm {

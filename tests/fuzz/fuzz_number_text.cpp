@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "fuzz/shown_text.h"
 
 namespace {

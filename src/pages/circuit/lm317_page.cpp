@@ -1,6 +1,6 @@
 #include "pages/circuit/lm317_page.h"
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {

@@ -1,6 +1,6 @@
 #include "pages/circuit/resistor_net_page.h"
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {

@@ -1,6 +1,6 @@
 #include "pages/speaker/crossover2_page.h"
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "pages/speaker/crossover_formulas.h"
 #include "res/templates.h"
 

@@ -1,6 +1,6 @@
 #include "pages/speaker/crossover3_page.h"
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "pages/speaker/crossover_diagram_dlg.h"
 #include "pages/speaker/crossover_formulas.h"
 #include "res/templates.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 
 namespace ohm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "pages/speaker/enclosure_formulas.h"
 #include "pages/speaker/reflex_alignment_table.h"
 #include "res/templates.h"

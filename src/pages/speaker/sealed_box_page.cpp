@@ -1,6 +1,6 @@
 #include "pages/speaker/sealed_box_page.h"
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "pages/speaker/enclosure_formulas.h"
 #include "res/templates.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 #include "pages/speaker/reflex_alignment_table.h"
 #include "pages/speaker/reflex_box_page.h"
 

@@ -1,6 +1,6 @@
 // The number text rules: what a number field accepts, how numbers are shown, and rounding
 // through text, all independent of the user's locale.
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 
 #include <gtest/gtest.h>
 

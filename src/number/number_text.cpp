@@ -1,4 +1,4 @@
-#include "dialog/number_text.h"
+#include "number/number_text.h"
 
 #include <locale.h>
 
