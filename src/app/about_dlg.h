@@ -3,12 +3,12 @@
 #pragma once
 
 #include "dialog/dialog.h"
+#include "res/ids/about_dlg_ids.h"
 
 namespace ohm {
 
-class CAboutDlg : public CDialog {
+class CAboutDlg : public CDialog, public ids::AboutDlg {
  public:
-  static constexpr int IDD = 100;
   CAboutDlg();
 };
 

@@ -6,14 +6,12 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/help_page_ids.h"
 
 namespace ohm {
 
-class CHelpPage : public CCalcPage {
+class CHelpPage : public CCalcPage, public ids::HelpPage {
  public:
-  static constexpr int IDD = 145;
-  static constexpr int IDC_HELP_TEXT = 1118;
-
   CHelpPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

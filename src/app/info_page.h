@@ -5,13 +5,12 @@
 #include <optional>
 
 #include "pages/calc_page.h"
+#include "res/ids/info_page_ids.h"
 
 namespace ohm {
 
-class CInfoPage : public CCalcPage {
+class CInfoPage : public CCalcPage, public ids::InfoPage {
  public:
-  static constexpr int IDD = 143;
-  static constexpr int IDC_FORUM_LINK = 1113;
   static constexpr Rgb kLinkColor{0, 0, 255};
 
   CInfoPage();

@@ -8,38 +8,20 @@
 #include "res/templates.h"
 
 namespace ohm {
-namespace {
-
-// Each navigation button and the page it shows.
-struct NavigationEntry {
-  int controlId;
-  int pageTemplate;
-};
-
-constexpr NavigationEntry kNavigation[] = {
-    {1344, CEquationPage::IDD},     {1372, CRcTimePage::IDD},
-    {1345, CResistorNetPage::IDD},  {1360, CColorCodePage::IDD},
-    {1361, CLm317Page::IDD},        {1362, CTl431Page::IDD},
-    {1363, CRcFilterPage::IDD},     {1364, CActiveFilterPage::IDD},
-    {1365, CDiffLpfPage::IDD},      {1368, CInductorPage::IDD},
-    {1366, CToroidPage::IDD},       {1367, CEiTransformerPage::IDD},
-    {1369, CSealedBoxPage::IDD},    {1370, CReflexBoxPage::IDD},
-    {1371, CCrossover2Page::IDD},   {1375, CCrossover3Page::IDD},
-    {1374, CCompensationPage::IDD}, {CMainDlg::IDC_TONE, CTonePage::IDD},
-    {1373, CHelpPage::IDD},         {CMainDlg::IDC_APP_ICON, CInfoPage::IDD},
-};
-
-}  // namespace
-
 CMainDlg::CMainDlg()
     : CDialog(res::MainTemplate()),
       m_hIcon(res::IDR_MAINFRAME),
-      // Creation order: the information page first, the help and tone pages near the end.
-      m_pages{&m_infoPage,      &m_equationPage,  &m_resistorNetPage,   &m_colorCodePage,
-              &m_lm317Page,     &m_tl431Page,     &m_rcFilterPage,      &m_activeFilterPage,
-              &m_diffLpfPage,   &m_toroidPage,    &m_eiTransformerPage, &m_inductorPage,
-              &m_sealedBoxPage, &m_reflexBoxPage, &m_crossover2Page,    &m_rcTimePage,
-              &m_helpPage,      &m_tonePage,      &m_crossover3Page,    &m_compensationPage} {}
+#define OHM_PAGE_ADDRESS(cls, member, button) &member,
+      m_pages{OHM_MAIN_PAGES(OHM_PAGE_ADDRESS)} {
+#undef OHM_PAGE_ADDRESS
+      }
+
+      std::span<const NavigationEntry, CMainDlg::kPageCount> CMainDlg::Navigation() {
+#define OHM_NAVIGATION_ENTRY(cls, member, button) NavigationEntry{button, cls::IDD},
+  static constexpr NavigationEntry kNavigation[] = {OHM_MAIN_PAGES(OHM_NAVIGATION_ENTRY)};
+#undef OHM_NAVIGATION_ENTRY
+  return kNavigation;
+}
 
 void CMainDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_PAGE_FRAME, m_pageFrame); }
 
@@ -96,7 +78,7 @@ bool CMainDlg::OnCommand(int controlId, Notify code) {
     GetHost().OpenUrl("mailto:" + std::string(settings::kFeedbackAddress));
     return true;
   }
-  for (const NavigationEntry& entry : kNavigation) {
+  for (const NavigationEntry& entry : Navigation()) {
     if (entry.controlId == controlId) return ShowPage(entry.pageTemplate);
   }
   return false;

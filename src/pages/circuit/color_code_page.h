@@ -7,6 +7,7 @@
 #include <array>
 
 #include "pages/calc_page.h"
+#include "res/ids/color_code_page_ids.h"
 
 namespace ohm {
 
@@ -39,30 +40,8 @@ struct BandLookup {
 // value is first written with two decimals, so 9.996 Ω reads as 10.0 Ω.
 BandLookup LookupBands(double value, int unitIndex);
 
-class CColorCodePage : public CCalcPage {
+class CColorCodePage : public CCalcPage, public ids::ColorCodePage {
  public:
-  static constexpr int IDD = 133;
-
-  // Controls. Each colour row is a group of ten radios in a group box.
-  static constexpr int IDC_ROW1_FIRST = 1025;  // 1025-1034
-  static constexpr int IDC_ROW2_FIRST = 1035;  // 1035-1044
-  static constexpr int IDC_ROW3_FIRST = 1045;  // 1045-1054
-  static constexpr int IDC_ROW4_FIRST = 1055;  // 1055-1064, the multiplier
-  static constexpr int IDC_ROW1_FRAME = 1065;
-  static constexpr int IDC_ROW2_FRAME = 1066;
-  static constexpr int IDC_ROW3_FRAME = 1067;
-  static constexpr int IDC_ROW4_FRAME = 1068;
-  static constexpr int IDC_TOLERANCE_FRAME = 1076;
-  static constexpr int IDC_TOLERANCE_FIRST = 1069;   // brown 1 % or gold 5 %
-  static constexpr int IDC_TOLERANCE_SILVER = 1071;  // silver 10 %, four bands only
-  static constexpr int IDC_TOLERANCE_LABEL = 1077;
-  static constexpr int IDC_FIVE_BANDS = 1074;
-  static constexpr int IDC_FOUR_BANDS = 1075;
-  static constexpr int IDC_REVERSE = 1168;
-  static constexpr int IDC_VALUE = 1167;
-  static constexpr int IDC_UNIT = 1169;
-  static constexpr int IDC_CALC = 1070;
-  static constexpr int IDC_LEGEND = 1022;
   static constexpr int kColours = 10;  // radios in a colour row
 
   CColorCodePage();

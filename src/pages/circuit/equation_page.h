@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/calc_page.h"
+#include "res/ids/equation_page_ids.h"
 
 namespace ohm {
 
@@ -36,28 +37,8 @@ struct LinearSolution {
 // eliminating X (Cramer's rule), then X from whichever equation has a non-zero X coefficient.
 LinearSolution SolveLinear2(double a1, double b1, double c1, double a2, double b2, double c2);
 
-class CEquationPage : public CCalcPage {
+class CEquationPage : public CCalcPage, public ids::EquationPage {
  public:
-  static constexpr int IDD = 142;
-
-  // Controls: the quadratic.
-  static constexpr int IDC_QUAD_A = 1105;
-  static constexpr int IDC_QUAD_B = 1106;
-  static constexpr int IDC_QUAD_C = 1107;
-  static constexpr int IDC_QUAD_CALC = 1110;
-  static constexpr int IDC_QUAD_X1 = 1109;
-  static constexpr int IDC_QUAD_X2 = 1108;
-  // The linear system.
-  static constexpr int IDC_LIN_A1 = 1111;
-  static constexpr int IDC_LIN_B1 = 1112;
-  static constexpr int IDC_LIN_C1 = 1113;
-  static constexpr int IDC_LIN_A2 = 1117;
-  static constexpr int IDC_LIN_B2 = 1118;
-  static constexpr int IDC_LIN_C2 = 1119;
-  static constexpr int IDC_LIN_CALC = 1116;
-  static constexpr int IDC_LIN_X = 1115;
-  static constexpr int IDC_LIN_Y = 1114;
-
   CEquationPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "pages/calc_page.h"
+#include "res/ids/lm317_page_ids.h"
 
 namespace ohm {
 
@@ -26,27 +27,8 @@ double Lm317MinVinVolts(double voutVolts);
 // regulator keeps 1.25 V across it, so R = 1.25 / I.
 double Lm317CurrentSetOhms(double amps);
 
-class CLm317Page : public CCalcPage {
+class CLm317Page : public CCalcPage, public ids::Lm317Page {
  public:
-  static constexpr int IDD = 138;
-
-  // Controls.
-  static constexpr int IDC_MODE_R2 = 1074;    // "算R2", first of the mode radios
-  static constexpr int IDC_MODE_VOUT = 1075;  // "算Vout"
-  static constexpr int IDC_R1 = 1082;
-  static constexpr int IDC_R2 = 1083;
-  static constexpr int IDC_VOUT = 1084;
-  static constexpr int IDC_VIN = 1085;
-  static constexpr int IDC_REGULATOR_CALC = 1086;
-  static constexpr int IDC_MODE_FRAME = 1087;
-  static constexpr int IDC_NOTE = 1081;
-  static constexpr int IDC_CURRENT_SOURCE = 1319;
-  static constexpr int IDC_CURRENT = 1316;
-  static constexpr int IDC_CURRENT_R1 = 1317;
-  static constexpr int IDC_CURRENT_CALC = 1318;
-  static constexpr int IDC_REGULATOR_PICTURE = 1080;       // bitmap 137
-  static constexpr int IDC_CURRENT_SOURCE_PICTURE = 1320;  // bitmap 159
-
   // The radio indexes of the regulator mode.
   static constexpr int kComputeR2 = 0;
   static constexpr int kComputeVout = 1;

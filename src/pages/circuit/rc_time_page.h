@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/calc_page.h"
+#include "res/ids/rc_time_page_ids.h"
 
 namespace ohm {
 
@@ -30,36 +31,8 @@ struct ShownTime {
 // seconds for everything else (1 s and more, and also below 1 us, zero and negative times).
 ShownTime ChooseTimeUnit(double seconds);
 
-class CRcTimePage : public CCalcPage {
+class CRcTimePage : public CCalcPage, public ids::RcTimePage {
  public:
-  static constexpr int IDD = 159;
-
-  // Controls: the charge calculator.
-  static constexpr int IDC_CHARGE_U = 1338;
-  static constexpr int IDC_CHARGE_UC = 1339;
-  static constexpr int IDC_CHARGE_UCO = 1181;
-  static constexpr int IDC_CHARGE_C = 1340;
-  static constexpr int IDC_CHARGE_C_UNIT = 1329;
-  static constexpr int IDC_CHARGE_R = 1341;
-  static constexpr int IDC_CHARGE_R_UNIT = 1328;
-  static constexpr int IDC_CHARGE_T = 1180;
-  static constexpr int IDC_CHARGE_T_UNIT = 1331;
-  static constexpr int IDC_CHARGE_FIND_UC = 1332;
-  static constexpr int IDC_CHARGE_CALC = 1330;
-  // The discharge calculator.
-  static constexpr int IDC_DISCHARGE_UC = 1182;
-  static constexpr int IDC_DISCHARGE_UCO = 1185;
-  static constexpr int IDC_DISCHARGE_C = 1306;
-  static constexpr int IDC_DISCHARGE_C_UNIT = 1335;
-  static constexpr int IDC_DISCHARGE_R = 1183;
-  static constexpr int IDC_DISCHARGE_R_UNIT = 1334;
-  static constexpr int IDC_DISCHARGE_T = 1184;
-  static constexpr int IDC_DISCHARGE_T_UNIT = 1336;
-  static constexpr int IDC_DISCHARGE_FIND_UC = 1337;
-  static constexpr int IDC_DISCHARGE_CALC = 1333;
-  // The circuit picture.
-  static constexpr int IDC_PICTURE = 1327;
-
   CRcTimePage();
 
   void DoDataExchange(CDataExchange* pDX) override;

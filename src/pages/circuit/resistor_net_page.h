@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/resistor_net_page_ids.h"
 
 namespace ohm {
 
@@ -32,27 +33,8 @@ struct ScaledResistance {
 // values included).
 ScaledResistance ChooseOhmUnit(double ohms);
 
-class CResistorNetPage : public CCalcPage {
+class CResistorNetPage : public CCalcPage, public ids::ResistorNetPage {
  public:
-  static constexpr int IDD = 131;
-
-  // Controls.
-  static constexpr int IDC_PARALLEL_R1 = 1007;
-  static constexpr int IDC_PARALLEL_R1_UNIT = 1016;
-  static constexpr int IDC_PARALLEL_R2 = 1008;
-  static constexpr int IDC_PARALLEL_R2_UNIT = 1018;
-  static constexpr int IDC_PARALLEL_CALC = 1009;
-  static constexpr int IDC_PARALLEL_CLEAR = 1010;
-  static constexpr int IDC_REVERSE = 1079;
-  static constexpr int IDC_SERIES_R1 = 1014;
-  static constexpr int IDC_SERIES_R1_UNIT = 1019;
-  static constexpr int IDC_SERIES_R2 = 1015;
-  static constexpr int IDC_SERIES_R2_UNIT = 1020;
-  static constexpr int IDC_SERIES_CALC = 1011;
-  static constexpr int IDC_SERIES_CLEAR = 1012;
-  static constexpr int IDC_PARALLEL_CHAIN = 1021;
-  static constexpr int IDC_SERIES_CHAIN = 1022;
-
   CResistorNetPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "pages/calc_page.h"
+#include "res/ids/tl431_page_ids.h"
 
 namespace ohm {
 
@@ -21,23 +22,8 @@ double Tl431VoutVolts(double r1Ohms, double r2Ohms);
 // the other: (Vin − Vout) / Rb · 1000. The base-emitter drop is left out.
 double Tl431RbMilliamps(double vinVolts, double voutVolts, double rbOhms);
 
-class CTl431Page : public CCalcPage {
+class CTl431Page : public CCalcPage, public ids::Tl431Page {
  public:
-  static constexpr int IDD = 141;
-
-  // Controls.
-  static constexpr int IDC_R1 = 1088;
-  static constexpr int IDC_R2 = 1089;
-  static constexpr int IDC_VOUT = 1090;
-  static constexpr int IDC_IRB = 1091;
-  static constexpr int IDC_CALC = 1092;
-  static constexpr int IDC_MODE_R2 = 1093;    // "算R2", first of the mode radios
-  static constexpr int IDC_MODE_VOUT = 1094;  // "算Vo"
-  static constexpr int IDC_VIN = 1095;
-  static constexpr int IDC_RB = 1096;
-  static constexpr int IDC_COMPUTE_IRB = 1097;
-  static constexpr int IDC_MODE_FRAME = 1087;  // the frame of the mode radios, never shown
-
   // The radio indexes of the mode.
   static constexpr int kComputeR2 = 0;
   static constexpr int kComputeVout = 1;

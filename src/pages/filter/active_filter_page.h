@@ -9,30 +9,12 @@
 
 #include "pages/calc_page.h"
 #include "pages/filter/active_filter_formulas.h"
+#include "res/ids/active_filter_page_ids.h"
 
 namespace ohm {
 
-class CActiveFilterPage : public CCalcPage {
+class CActiveFilterPage : public CCalcPage, public ids::ActiveFilterPage {
  public:
-  static constexpr int IDD = 149;
-
-  // Controls.
-  static constexpr int IDC_LOW_PASS = 1155;  // the first of the type radios
-  static constexpr int IDC_HIGH_PASS = 1156;
-  static constexpr int IDC_BUTTERWORTH = 1152;  // the first of the response radios
-  static constexpr int IDC_BESSEL = 1153;
-  static constexpr int IDC_C1 = 1145;
-  static constexpr int IDC_C2 = 1146;
-  static constexpr int IDC_R1 = 1160;
-  static constexpr int IDC_R2 = 1148;
-  static constexpr int IDC_FREQUENCY = 1150;
-  static constexpr int IDC_REVERSE = 1154;
-  static constexpr int IDC_Q = 1187;
-  static constexpr int IDC_LOW_PASS_CALC = 1151;
-  static constexpr int IDC_HIGH_PASS_CALC = 1159;
-  static constexpr int IDC_LOW_PASS_PICTURE = 1001;
-  static constexpr int IDC_HIGH_PASS_PICTURE = 1144;
-
   // Radio indexes.
   enum FilterType { kLowPass = 0, kHighPass = 1 };
   enum Response { kButterworth = 0, kBessel = 1 };

@@ -5,30 +5,12 @@
 
 #include "pages/calc_page.h"
 #include "pages/filter/diff_lpf_formulas.h"
+#include "res/ids/diff_lpf_page_ids.h"
 
 namespace ohm {
 
-class CDiffLpfPage : public CCalcPage {
+class CDiffLpfPage : public CCalcPage, public ids::DiffLpfPage {
  public:
-  static constexpr int IDD = 148;
-
-  // Controls.
-  static constexpr int IDC_BUTTERWORTH = 1121;  // the first of the response radios
-  static constexpr int IDC_BESSEL = 1122;
-  static constexpr int IDC_GAIN = 1126;
-  static constexpr int IDC_FREQUENCY = 1127;
-  static constexpr int IDC_C5 = 1128;
-  static constexpr int IDC_C2 = 1129;
-  static constexpr int IDC_CALC = 1130;
-  static constexpr int IDC_R1 = 1131;
-  static constexpr int IDC_R3 = 1132;
-  static constexpr int IDC_R4 = 1133;
-  static constexpr int IDC_REVERSE = 1134;
-  static constexpr int IDC_R1_UNIT = 1135;
-  static constexpr int IDC_R3_UNIT = 1017;
-  static constexpr int IDC_R4_UNIT = 1136;
-  static constexpr int IDC_PICTURE = 1120;
-
   enum Response { kButterworth = 0, kBessel = 1 };
 
   CDiffLpfPage();

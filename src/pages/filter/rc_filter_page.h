@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/calc_page.h"
+#include "res/ids/rc_filter_page_ids.h"
 
 namespace ohm {
 
@@ -13,20 +14,8 @@ double RcCornerKhz(double ohms, double picofarads);            // F = 1 / (2π·
 double RcResistanceOhms(double kilohertz, double picofarads);  // R = 1 / (2π·F·C) · 1e9
 double RcCapacitancePf(double ohms, double kilohertz);         // C = 1 / (2π·R·F) · 1e9
 
-class CRcFilterPage : public CCalcPage {
+class CRcFilterPage : public CCalcPage, public ids::RcFilterPage {
  public:
-  static constexpr int IDD = 158;
-
-  // Controls.
-  static constexpr int IDC_CAPACITANCE = 1321;
-  static constexpr int IDC_RESISTANCE = 1322;
-  static constexpr int IDC_FREQUENCY = 1323;
-  static constexpr int IDC_CALC = 1324;
-  static constexpr int IDC_PICTURE = 1325;
-  static constexpr int IDC_MODE_F = 1326;  // the first of the mode radios
-  static constexpr int IDC_MODE_R = 1327;
-  static constexpr int IDC_MODE_C = 1328;
-
   // The radio index: which of the three values is computed from the other two.
   enum Mode { kComputeF = 0, kComputeR = 1, kComputeC = 2 };
 

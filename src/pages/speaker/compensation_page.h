@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/compensation_page_ids.h"
 
 namespace ohm {
 
@@ -27,24 +28,8 @@ LPad LPadResistors(double attenuation_dB, double z_ohm);
 // 1.4 times the rated impedance ("阻抗=11.2Ω处的频率" for 8 Ω).
 std::string ZobelFrequencyLabel(double z_ohm);
 
-class CCompensationPage : public CCalcPage {
+class CCompensationPage : public CCalcPage, public ids::CompensationPage {
  public:
-  static constexpr int IDD = 166;
-
-  // Impedance compensation (Zobel).
-  static constexpr int IDC_ZOBEL_IMPEDANCE = 1389;
-  static constexpr int IDC_ZOBEL_FREQ_LABEL = 1390;
-  static constexpr int IDC_ZOBEL_FREQ = 1388;
-  static constexpr int IDC_ZOBEL_CALC = 1393;
-  static constexpr int IDC_ZOBEL_R = 1391;
-  static constexpr int IDC_ZOBEL_C = 1392;
-  // Attenuation (L-pad).
-  static constexpr int IDC_PAD_IMPEDANCE = 1394;
-  static constexpr int IDC_PAD_ATTENUATION = 1395;
-  static constexpr int IDC_PAD_CALC = 1398;
-  static constexpr int IDC_PAD_R1 = 1396;
-  static constexpr int IDC_PAD_R2 = 1397;
-
   CCompensationPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

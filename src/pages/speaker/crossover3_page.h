@@ -7,50 +7,12 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/crossover3_page_ids.h"
 
 namespace ohm {
 
-class CCrossover3Page : public CCalcPage {
+class CCrossover3Page : public CCalcPage, public ids::Crossover3Page {
  public:
-  static constexpr int IDD = 161;
-
-  // Inputs: a frequency (Hz) and an impedance (Ω) for each filter edge.
-  static constexpr int IDC_WOOFER_FREQ = 1357;
-  static constexpr int IDC_WOOFER_IMPEDANCE = 1358;
-  static constexpr int IDC_MID_LOW_FREQ = 1385;
-  static constexpr int IDC_MID_LOW_IMPEDANCE = 1386;
-  static constexpr int IDC_MID_HIGH_FREQ = 1374;
-  static constexpr int IDC_MID_HIGH_IMPEDANCE = 1375;
-  static constexpr int IDC_TWEETER_FREQ = 1359;
-  static constexpr int IDC_TWEETER_IMPEDANCE = 1360;
-  // The slope radio group, index 0 to 3; only the first two can be chosen.
-  static constexpr int IDC_SLOPE_6DB = 1370;
-  static constexpr int IDC_SLOPE_12DB = 1371;
-  static constexpr int IDC_SLOPE_18DB = 1356;
-  static constexpr int IDC_SLOPE_24DB = 1372;
-  static constexpr int IDC_CALC = 1361;
-  static constexpr int IDC_SHOW_DIAGRAM = 1384;
-  static constexpr int IDC_POLARITY_NOTE = 1387;
-  // Woofer outputs.
-  static constexpr int IDC_L1 = 1362;
-  static constexpr int IDC_L2 = 1363;
-  static constexpr int IDC_C1 = 1364;
-  static constexpr int IDC_C2 = 1365;
-  // Tweeter outputs (C3 really is 11366).
-  static constexpr int IDC_C3 = 11366;
-  static constexpr int IDC_C4 = 1367;
-  static constexpr int IDC_L3 = 1368;
-  static constexpr int IDC_L4 = 1369;
-  // Mid-range outputs.
-  static constexpr int IDC_C5 = 1379;
-  static constexpr int IDC_C6 = 1376;
-  static constexpr int IDC_C7 = 1377;
-  static constexpr int IDC_C8 = 1378;
-  static constexpr int IDC_L5 = 1383;
-  static constexpr int IDC_L6 = 1380;
-  static constexpr int IDC_L7 = 1381;
-  static constexpr int IDC_L8 = 1382;
-
   CCrossover3Page();
 
   void DoDataExchange(CDataExchange* pDX) override;

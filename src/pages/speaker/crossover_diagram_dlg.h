@@ -4,13 +4,12 @@
 #pragma once
 
 #include "dialog/dialog.h"
+#include "res/ids/crossover_diagram_dlg_ids.h"
 
 namespace ohm {
 
-class CCrossoverDiagramDlg : public CDialog {
+class CCrossoverDiagramDlg : public CDialog, public ids::CrossoverDiagramDlg {
  public:
-  static constexpr int IDD = 165;
-
   CCrossoverDiagramDlg();
 };
 

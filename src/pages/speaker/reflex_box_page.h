@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/reflex_box_page_ids.h"
 
 namespace ohm {
 
@@ -34,35 +35,8 @@ bool PortTooNarrow(double portAreaMm2, double coneAreaMm2);
 // times its radius). The units meet: m²/s² · mm² / (s⁻² · L) = mm.
 double PortLengthMm(double portAreaMm2, double tuningHz, double volumeL);
 
-class CReflexBoxPage : public CCalcPage {
+class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
  public:
-  static constexpr int IDD = 156;
-
-  // Controls.
-  static constexpr int IDC_MASS = 1279;           // Mo, g
-  static constexpr int IDC_RADIUS = 1280;         // a, mm
-  static constexpr int IDC_DRIVER_FREQ = 1281;    // Fo, Hz
-  static constexpr int IDC_DRIVER_Q = 1282;       // Q
-  static constexpr int IDC_DRIVER_VOLUME = 1283;  // Vo, L
-  static constexpr int IDC_PORT_DIAMETER = 1299;  // w, mm
-  static constexpr int IDC_TUNING = 1284;         // Fb, Hz (result)
-  static constexpr int IDC_CUTOFF = 1285;         // F3, Hz (result)
-  static constexpr int IDC_PORT_LENGTH = 1300;    // Lp, mm (result)
-  static constexpr int IDC_PROPORTION = 1287;
-  static constexpr int IDC_BOARD = 1286;  // t, mm
-  static constexpr int IDC_FLATTEST = 1298;
-  static constexpr int IDC_CALC = 1193;
-  static constexpr int IDC_COMPENSATE = 1293;
-  static constexpr int IDC_ALLOWANCE = 1292;         // p, %
-  static constexpr int IDC_CONE_DIAMETER = 1294;     // mm
-  static constexpr int IDC_CONE_HEIGHT = 1295;       // mm
-  static constexpr int IDC_MAGNET_DIAMETER = 1296;   // mm
-  static constexpr int IDC_MAGNET_THICKNESS = 1297;  // mm
-  static constexpr int IDC_VOLUME = 1288;            // L
-  static constexpr int IDC_SIDE_PANEL = 1289;        // mm
-  static constexpr int IDC_TOP_PANEL = 1290;         // mm
-  static constexpr int IDC_FRONT_PANEL = 1291;       // mm
-
   CReflexBoxPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

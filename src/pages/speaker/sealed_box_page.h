@@ -11,6 +11,7 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/sealed_box_page_ids.h"
 
 namespace ohm {
 
@@ -19,34 +20,8 @@ double ComplianceRatio(double riseRatio);
 // The net volume Vb = Vo / α, in the unit of Vo.
 double SealedVolume(double driverVo, double complianceRatio);
 
-class CSealedBoxPage : public CCalcPage {
+class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
  public:
-  static constexpr int IDD = 152;
-
-  // Controls.
-  static constexpr int IDC_MASS = 1197;             // Mo, g
-  static constexpr int IDC_RADIUS = 1175;           // a, mm
-  static constexpr int IDC_DRIVER_FREQ = 1186;      // Fo, Hz
-  static constexpr int IDC_DRIVER_Q = 1196;         // Q
-  static constexpr int IDC_DRIVER_VOLUME = 1205;    // Vo, L
-  static constexpr int IDC_BOX_FREQ = 1191;         // Fc, Hz
-  static constexpr int IDC_BOX_Q = 1202;            // Qtc
-  static constexpr int IDC_HIGH_EFFICIENCY = 1236;  // first radio of the mode group
-  static constexpr int IDC_HIGH_COMPLIANCE = 1237;
-  static constexpr int IDC_PROPORTION = 1204;
-  static constexpr int IDC_BOARD = 1187;  // t, mm
-  static constexpr int IDC_CALC = 1193;
-  static constexpr int IDC_COMPENSATE = 1192;
-  static constexpr int IDC_ALLOWANCE = 1203;         // p, %
-  static constexpr int IDC_CONE_DIAMETER = 1194;     // mm
-  static constexpr int IDC_CONE_HEIGHT = 1195;       // mm
-  static constexpr int IDC_MAGNET_DIAMETER = 1188;   // mm
-  static constexpr int IDC_MAGNET_THICKNESS = 1189;  // mm
-  static constexpr int IDC_VOLUME = 1198;            // L
-  static constexpr int IDC_SIDE_PANEL = 1199;        // mm
-  static constexpr int IDC_TOP_PANEL = 1200;         // mm
-  static constexpr int IDC_FRONT_PANEL = 1201;       // mm
-
   // The two design modes, as radio indexes: the box resonance given, or the box Q given.
   static constexpr int kHighEfficiency = 0;
   static constexpr int kHighCompliance = 1;

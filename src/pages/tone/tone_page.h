@@ -16,6 +16,7 @@
 
 #include "audio/wave_out.h"
 #include "pages/calc_page.h"
+#include "res/ids/tone_page_ids.h"
 
 namespace ohm {
 
@@ -38,18 +39,8 @@ struct PlaybackMemory {
 };
 PlaybackMemory DefaultPlaybackMemory();
 
-class CTonePage : public CCalcPage {
+class CTonePage : public CCalcPage, public ids::TonePage {
  public:
-  static constexpr int IDD = 160;
-
-  // Controls.
-  static constexpr int IDC_START = 1349;
-  static constexpr int IDC_STOP = 1350;
-  static constexpr int IDC_BITS = 1351;
-  static constexpr int IDC_RATE = 1352;
-  static constexpr int IDC_CHANNELS = 1353;
-  static constexpr int IDC_FREQUENCY = 1354;
-
   static constexpr std::size_t kBufferBytes = 4096;
   static constexpr std::uint32_t kMinFrequencyHz = 1;
   static constexpr std::uint32_t kMaxFrequencyHz = 400000;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "pages/calc_page.h"
+#include "res/ids/ei_transformer_page_ids.h"
 
 namespace ohm {
 
@@ -33,36 +34,8 @@ double EiTurnsPerVolt(double frequencyHz, double fluxGauss, double coreMm2);
 // diameter of a circle of area I / J (2/√π = 1.128).
 double EiWireMm(double amperes, double ampsPerMm2);
 
-class CEiTransformerPage : public CCalcPage {
+class CEiTransformerPage : public CCalcPage, public ids::EiTransformerPage {
  public:
-  static constexpr int IDD = 155;
-
-  // Controls. Each group takes a pair of numbers in every row.
-  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_VOLTS = {1205, 1207, 1209, 1211,
-                                                                     1213, 1215, 1217, 1219};
-  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_AMPS = {1206, 1208, 1210, 1212,
-                                                                    1214, 1216, 1218, 1220};
-  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_TURNS = {1231, 1233, 1235, 1237,
-                                                                     1239, 1241, 1243, 1245};
-  static constexpr std::array<int, kEiGroups> IDC_SECONDARY_WIRE = {1232, 1234, 1236, 1238,
-                                                                    1240, 1242, 1244, 1246};
-  static constexpr int IDC_PRIMARY_VOLTS = 1222;
-  static constexpr int IDC_FREQUENCY = 1223;
-  static constexpr int IDC_TONGUE_WIDTH = 1224;
-  static constexpr int IDC_FLUX = 1221;
-  static constexpr int IDC_PRIMARY_COMPENSATION = 1225;
-  static constexpr int IDC_SECONDARY_COMPENSATION = 1226;
-  static constexpr int IDC_USE_CORRECTION = 1228;
-  static constexpr int IDC_CORRECTION = 1229;
-  static constexpr int IDC_CURRENT_DENSITY = 1230;
-  static constexpr int IDC_PRIMARY_CURRENT = 1247;
-  static constexpr int IDC_PRIMARY_TURNS = 1252;
-  static constexpr int IDC_STACK_THICKNESS = 1248;
-  static constexpr int IDC_PRIMARY_WIRE = 1249;
-  static constexpr int IDC_RATED_POWER = 1250;
-  static constexpr int IDC_TURNS_PER_VOLT = 1251;
-  static constexpr int IDC_CALC = 1227;
-
   CEiTransformerPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

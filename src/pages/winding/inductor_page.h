@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/calc_page.h"
+#include "res/ids/inductor_page_ids.h"
 
 namespace ohm {
 
@@ -27,24 +28,8 @@ BrooksCoil DesignBrooksCoil(double microhenry, double ohms);
 // list reads as microhenries.
 double MicrohenryPerUnit(int unitIndex);
 
-class CInductorPage : public CCalcPage {
+class CInductorPage : public CCalcPage, public ids::InductorPage {
  public:
-  static constexpr int IDD = 151;
-
-  // Controls.
-  static constexpr int IDC_INDUCTANCE = 1176;
-  static constexpr int IDC_INDUCTANCE_UNIT = 1186;
-  static constexpr int IDC_RESISTANCE = 1173;
-  static constexpr int IDC_TURNS = 1177;
-  static constexpr int IDC_WIRE_DIAMETER = 1182;
-  static constexpr int IDC_WIRE_LENGTH = 1184;
-  static constexpr int IDC_WIRE_WEIGHT = 1185;
-  static constexpr int IDC_LAYERS = 1183;
-  static constexpr int IDC_OUTER_DIAMETER = 1180;  // label above the sketch
-  static constexpr int IDC_HEIGHT = 1178;          // label right of the sketch
-  static constexpr int IDC_INNER_DIAMETER = 1179;  // label below the sketch
-  static constexpr int IDC_CALC = 1181;
-  static constexpr int IDC_SKETCH = 1232;
   static constexpr int IDB_BOBBIN = 156;
 
   CInductorPage();

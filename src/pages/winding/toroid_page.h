@@ -8,6 +8,7 @@
 #include <array>
 
 #include "pages/calc_page.h"
+#include "res/ids/toroid_page_ids.h"
 
 namespace ohm {
 
@@ -27,36 +28,8 @@ double ToroidWireMm(double amperes, double ampsPerMm2);
 // The power in watts a core of section A (cm²) can carry: (A·k / c)².
 double ToroidRatedPower(double sectionCm2, double stacking, double gradeCoefficient);
 
-class CToroidPage : public CCalcPage {
+class CToroidPage : public CCalcPage, public ids::ToroidPage {
  public:
-  static constexpr int IDD = 150;
-
-  // Controls. Groups 7 and 8 of the result rows do not follow the run of their neighbours.
-  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_VOLTS = {1251, 1252, 1253, 1254,
-                                                                         1255, 1256, 1257, 1258};
-  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_AMPS = {1259, 1260, 1261, 1262,
-                                                                        1263, 1264, 1265, 1266};
-  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_TURNS = {1267, 1268, 1269, 1270,
-                                                                         1271, 1272, 1247, 1249};
-  static constexpr std::array<int, kToroidGroups> IDC_SECONDARY_WIRE = {1273, 1274, 1275, 1276,
-                                                                        1277, 1278, 1248, 8};
-  static constexpr int IDC_GRADE = 1235;
-  static constexpr int IDC_HEIGHT = 1161;
-  static constexpr int IDC_STACKING = 1234;
-  static constexpr int IDC_OUTER_DIAMETER = 1159;
-  static constexpr int IDC_INNER_DIAMETER = 1160;
-  static constexpr int IDC_PRIMARY_VOLTS = 1236;
-  static constexpr int IDC_FREQUENCY = 1237;
-  static constexpr int IDC_FLUX = 1163;
-  static constexpr int IDC_CURRENT_DENSITY = 1233;
-  static constexpr int IDC_PRIMARY_WIRE = 1279;
-  static constexpr int IDC_PRIMARY_TURNS = 1280;
-  static constexpr int IDC_PRIMARY_TURNS_PER_VOLT = 1281;
-  static constexpr int IDC_SECONDARY_TURNS_PER_VOLT = 1283;
-  static constexpr int IDC_RATED_POWER = 1282;
-  static constexpr int IDC_SECONDARY_POWER = 1284;
-  static constexpr int IDC_CALC = 1164;
-
   CToroidPage();
 
   void DoDataExchange(CDataExchange* pDX) override;

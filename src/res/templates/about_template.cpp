@@ -2,15 +2,18 @@
 // rights line with the full version under them; no button (Esc, Enter or the close box end it).
 #include <string>
 
+#include "res/ids/about_dlg_ids.h"
 #include "res/strings.h"
 #include "res/templates.h"
 #include "res/version.h"
 
 namespace ohm::res {
 
+using Ids = ids::AboutDlg;
+
 const DialogTemplate& AboutTemplate() {
   static const DialogTemplate t{
-      .id = 100,
+      .id = Ids::IDD,
       .caption = "关于 Ohmbox",
       .fontFace = "宋体",
       .fontPoints = 9,

@@ -2,10 +2,14 @@
 // values on the left; on the right the schematic (low-pass and high-pass on the same spot), the
 // reverse check box, the Q label and the compute button (one per type, also on the same spot);
 // the note across the bottom.
+#include "res/ids/active_filter_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+
+using Ids = ids::ActiveFilterPage;
+
 namespace {
 
 ControlTemplate Frame(int y) {
@@ -46,35 +50,35 @@ ControlTemplate Schematic(int id, int bitmap, bool hidden) {
 
 const DialogTemplate& ActiveFilterTemplate() {
   static const DialogTemplate t = PageTemplate(
-      149,
+      Ids::IDD,
       {
           Frame(4),
-          Radio(1155, "低通滤波", 13, 4, true),
-          Radio(1156, "高通滤波", 64, 4),
+          Radio(Ids::IDC_LOW_PASS, "低通滤波", 13, 4, true),
+          Radio(Ids::IDC_HIGH_PASS, "高通滤波", 64, 4),
           Frame(26),
-          Radio(1152, "巴特沃斯", 13, 26, true),
-          Radio(1153, "贝塞尔", 64, 26),
+          Radio(Ids::IDC_BUTTERWORTH, "巴特沃斯", 13, 26, true),
+          Radio(Ids::IDC_BESSEL, "贝塞尔", 64, 26),
           Label("C1=", 52),
-          Number(1145, 52, true),
+          Number(Ids::IDC_C1, 52, true),
           Unit("pF", 52),
           Label("C2=", 67),
-          Number(1146, 67, true),
+          Number(Ids::IDC_C2, 67, true),
           Unit("pF", 67),
           Label("R1=", 82),
-          Number(1160, 82),
+          Number(Ids::IDC_R1, 82),
           Unit("Ω", 82),
           Label("R2=", 97),
-          Number(1148, 97),
+          Number(Ids::IDC_R2, 97),
           Unit("Ω", 97),
           Label("F(-3dB)", 112),
-          Number(1150, 112),
+          Number(Ids::IDC_FREQUENCY, 112),
           Unit("KHz", 112),
-          {.id = 1154, .kind = ControlKind::CheckBox, .text = "反算F", .rect = {124, 101, 40, 10}},
-          Calc(1151, false),
-          Calc(1159, true),
-          {.id = 1187, .kind = ControlKind::Static, .rect = {124, 115, 64, 9}},
-          Schematic(1001, 130, false),
-          Schematic(1144, 151, true),
+          {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反算F", .rect = {124, 101, 40, 10}},
+          Calc(Ids::IDC_LOW_PASS_CALC, false),
+          Calc(Ids::IDC_HIGH_PASS_CALC, true),
+          {.id = Ids::IDC_Q, .kind = ControlKind::Static, .rect = {124, 115, 64, 9}},
+          Schematic(Ids::IDC_LOW_PASS_PICTURE, 130, false),
+          Schematic(Ids::IDC_HIGH_PASS_PICTURE, 151, true),
           {.kind = ControlKind::Static,
            .text = "1uF=1000nF=1000000pF(可用科学计数法输入,如:1000=1e+3)",
            .rect = {7, 134, 226, 10}},

@@ -4,10 +4,14 @@
 // compute button.
 #include <array>
 
+#include "res/ids/color_code_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+
+using Ids = ids::ColorCodePage;
+
 namespace {
 
 constexpr std::array<const char*, 10> kDigitColours = {"黑", "棕", "红", "橙", "黄",
@@ -34,15 +38,15 @@ void Band(std::vector<ControlTemplate>& c, int frameId, const char* caption, int
 
 std::vector<ControlTemplate> Controls() {
   std::vector<ControlTemplate> c = {
-      {.id = 1074,
+      {.id = Ids::IDC_FIVE_BANDS,
        .kind = ControlKind::RadioButton,
        .text = "5环",
        .rect = {8, 8, 30, 10},
        .group = true},
-      {.id = 1075, .kind = ControlKind::RadioButton, .text = "4环", .rect = {40, 8, 30, 10}},
-      {.id = 1168, .kind = ControlKind::CheckBox, .text = "反查", .rect = {76, 8, 34, 10}},
+      {.id = Ids::IDC_FOUR_BANDS, .kind = ControlKind::RadioButton, .text = "4环", .rect = {40, 8, 30, 10}},
+      {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反查", .rect = {76, 8, 34, 10}},
       // The legend: ten swatches, each above its colour's name in the text beneath.
-      {.id = 1022,
+      {.id = Ids::IDC_LEGEND,
        .kind = ControlKind::Picture,
        .rect = {125, 3, 108, 12},
        .resource = 134},
@@ -51,38 +55,38 @@ std::vector<ControlTemplate> Controls() {
        .rect = {125, 16, 110, 9}},
   };
   const int top = 27;
-  Band(c, 1065, "环一", 1025, kDigitColours, top);
-  Band(c, 1066, "环二", 1035, kDigitColours, top + kRowPitch);
-  Band(c, 1067, "环三", 1045, kDigitColours, top + 2 * kRowPitch);
-  Band(c, 1068, "环四", 1055, kMultiplierColours, top + 3 * kRowPitch);
+  Band(c, Ids::IDC_ROW1_FRAME, "环一", Ids::IDC_ROW1_FIRST, kDigitColours, top);
+  Band(c, Ids::IDC_ROW2_FRAME, "环二", Ids::IDC_ROW2_FIRST, kDigitColours, top + kRowPitch);
+  Band(c, Ids::IDC_ROW3_FRAME, "环三", Ids::IDC_ROW3_FIRST, kDigitColours, top + 2 * kRowPitch);
+  Band(c, Ids::IDC_ROW4_FRAME, "环四", Ids::IDC_ROW4_FIRST, kMultiplierColours, top + 3 * kRowPitch);
 
   const int bottom = top + 4 * kRowPitch + 1;  // the tolerance band's box
   const int row = bottom + 11;                 // its radios and the fields beside it
-  c.push_back({.id = 1076,
+  c.push_back({.id = Ids::IDC_TOLERANCE_FRAME,
                .kind = ControlKind::GroupBox,
                .text = "环五",
                .rect = {4, bottom, 52, 27}});
-  c.push_back({.id = 1069,
+  c.push_back({.id = Ids::IDC_TOLERANCE_FIRST,
                .kind = ControlKind::RadioButton,
                .text = "棕",
                .rect = {10, row, 20, 10},
                .group = true});
-  c.push_back({.id = 1071,
+  c.push_back({.id = Ids::IDC_TOLERANCE_SILVER,
                .kind = ControlKind::RadioButton,
                .text = "银",
                .rect = {32, row, 20, 10},
                .hidden = true});
   c.push_back({.kind = ControlKind::Static, .text = "阻值=", .rect = {61, row + 1, 20, 9}});
   c.push_back(
-      {.id = 1167, .kind = ControlKind::Edit, .rect = {81, row - 1, 50, 12}, .readOnly = true});
-  c.push_back({.id = 1169,
+      {.id = Ids::IDC_VALUE, .kind = ControlKind::Edit, .rect = {81, row - 1, 50, 12}, .readOnly = true});
+  c.push_back({.id = Ids::IDC_UNIT,
                .kind = ControlKind::ComboBox,
                .rect = {133, row - 1, 30, 12},
                .disabled = true,
                .items = kOhmUnits});
   c.push_back(
-      {.id = 1077, .kind = ControlKind::Static, .text = "精度1%", .rect = {167, row + 1, 32, 9}});
-  c.push_back({.id = 1070,
+      {.id = Ids::IDC_TOLERANCE_LABEL, .kind = ControlKind::Static, .text = "精度1%", .rect = {167, row + 1, 32, 9}});
+  c.push_back({.id = Ids::IDC_CALC,
                .kind = ControlKind::PushButton,
                .text = "计 算",
                .rect = {202, row - 2, 32, 13}});
@@ -92,7 +96,7 @@ std::vector<ControlTemplate> Controls() {
 }  // namespace
 
 const DialogTemplate& ColorCodeTemplate() {
-  static const DialogTemplate t = PageTemplate(133, Controls());
+  static const DialogTemplate t = PageTemplate(Ids::IDD, Controls());
   return t;
 }
 

@@ -1,11 +1,15 @@
 // Template 157: the two-way crossover page. Inputs at the top left with the compute button
 // under them, the woofer and tweeter results in two boxes below; the schematic fills the right
 // half, the slope radios two by two under it, the polarity note beside them.
+#include "res/ids/crossover2_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 #include "res/templates/field_layout.h"
 
 namespace ohm::res {
+
+using Ids = ids::Crossover2Page;
+
 namespace {
 
 using field_layout::Label;
@@ -32,61 +36,61 @@ ControlTemplate Radio(int id, const char* caption, int x, int y, bool first = fa
 
 const DialogTemplate& Crossover2Template() {
   static const DialogTemplate t = PageTemplate(
-      157,
+      Ids::IDD,
       {
           Frame("输入参数", 4, 2, 112, 77),
           Label("低音分频点", 9, 12, 41),
-          Number(1303, 52, 12),
+          Number(Ids::IDC_WOOFER_FREQ, 52, 12),
           Label("Hz", 94, 12, 14),
           Label("分频点阻抗", 9, 25, 41),
-          Number(1178, 52, 25),
+          Number(Ids::IDC_WOOFER_IMPEDANCE, 52, 25),
           Label("Ω", 94, 25, 14),
           Label("高音分频点", 9, 38, 41),
-          Number(1304, 52, 38),
+          Number(Ids::IDC_TWEETER_FREQ, 52, 38),
           Label("Hz", 94, 38, 14),
           Label("分频点阻抗", 9, 51, 41),
-          Number(1179, 52, 51),
+          Number(Ids::IDC_TWEETER_IMPEDANCE, 52, 51),
           Label("Ω", 94, 51, 14),
           Frame("", 120, 101, 68, 35),
-          Radio(1300, "-6dB", 124, 110, true),
-          Radio(1301, "-12dB", 156, 110),
-          Radio(1310, "-18dB", 124, 123),
-          Radio(1302, "-24dB", 156, 123),
-          {.id = 1309,
+          Radio(Ids::IDC_SLOPE_6DB, "-6dB", 124, 110, true),
+          Radio(Ids::IDC_SLOPE_12DB, "-12dB", 156, 110),
+          Radio(Ids::IDC_SLOPE_18DB, "-18dB", 124, 123),
+          Radio(Ids::IDC_SLOPE_24DB, "-24dB", 156, 123),
+          {.id = Ids::IDC_CALC,
            .kind = ControlKind::PushButton,
            .text = "计 算",
            .rect = {52, 65, 40, 12}},
 
           Frame("低音", 4, 81, 55, 66),
           Label("L1=", 8, 92, 14),
-          Result(1305, 22, 92),
+          Result(Ids::IDC_L1, 22, 92),
           Label("mH", 50, 92, 9),
           Label("L2=", 8, 105, 14),
-          Result(1306, 22, 105),
+          Result(Ids::IDC_L2, 22, 105),
           Label("mH", 50, 105, 9),
           Label("C3=", 8, 118, 14),
-          Result(1307, 22, 118),
+          Result(Ids::IDC_C3, 22, 118),
           Label("uF", 50, 118, 9),
           Label("C4=", 8, 131, 14),
-          Result(1308, 22, 131),
+          Result(Ids::IDC_C4, 22, 131),
           Label("uF", 50, 131, 9),
 
           Frame("高音", 61, 81, 55, 66),
           Label("C1=", 65, 92, 14),
-          Result(1314, 79, 92),
+          Result(Ids::IDC_C1, 79, 92),
           Label("uF", 107, 92, 9),
           Label("C2=", 65, 105, 14),
-          Result(1311, 79, 105),
+          Result(Ids::IDC_C2, 79, 105),
           Label("uF", 107, 105, 9),
           Label("L3=", 65, 118, 14),
-          Result(1312, 79, 118),
+          Result(Ids::IDC_L3, 79, 118),
           Label("mH", 107, 118, 9),
           Label("L4=", 65, 131, 14),
-          Result(1313, 79, 131),
+          Result(Ids::IDC_L4, 79, 131),
           Label("mH", 107, 131, 9),
 
-          {.id = 1299, .kind = ControlKind::Picture, .rect = {120, 4, 116, 96}, .resource = 158},
-          {.id = 1315,
+          {.id = Ids::IDC_PICTURE, .kind = ControlKind::Picture, .rect = {120, 4, 116, 96}, .resource = 158},
+          {.id = Ids::IDC_POLARITY_NOTE,
            .kind = ControlKind::Edit,
            .rect = {191, 116, 46, 10},
            .readOnly = true,

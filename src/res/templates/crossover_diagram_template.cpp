@@ -1,11 +1,14 @@
 // Template 165: the window that shows the three-way crossover schematic.
+#include "res/ids/crossover_diagram_dlg_ids.h"
 #include "res/templates.h"
 
 namespace ohm::res {
 
+using Ids = ids::CrossoverDiagramDlg;
+
 const DialogTemplate& CrossoverDiagramTemplate() {
   static const DialogTemplate t{
-      .id = 165,
+      .id = Ids::IDD,
       .caption = "",
       .fontFace = "宋体",
       .fontPoints = 9,

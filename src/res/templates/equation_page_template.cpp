@@ -1,10 +1,14 @@
 // Template 142: the equation solver. Two group boxes; in each the coefficient fields stand in
 // the equation as it reads (a X² + b X + c = 0), the results to the right, the compute button
 // under the equation.
+#include "res/ids/equation_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+
+using Ids = ids::EquationPage;
+
 namespace {
 
 // Small texts between the fields ("X", "+", "=", "0"), centred in their few units.
@@ -50,40 +54,40 @@ std::vector<ControlTemplate> Controls() {
   constexpr int kQuadRow = 20;
   std::vector<ControlTemplate> c = {
       Frame("一元二次方程", 6, 52),
-      Coefficient(1105, 12, kQuadRow),
+      Coefficient(Ids::IDC_QUAD_A, 12, kQuadRow),
       Sign("X", 45, kQuadRow),
       // The exponent of X², raised above the line.
       {.kind = ControlKind::Static, .text = "2", .rect = {51, kQuadRow - 2, 5, 9}},
       Sign("+", 56, kQuadRow),
-      Coefficient(1106, 63, kQuadRow),
+      Coefficient(Ids::IDC_QUAD_B, 63, kQuadRow),
       Sign("X", 97, kQuadRow),
       Sign("+", 106, kQuadRow),
-      Coefficient(1107, 114, kQuadRow),
+      Coefficient(Ids::IDC_QUAD_C, 114, kQuadRow),
       Sign("=", 148, kQuadRow),
       Sign("0", 154, kQuadRow),
-      Button(1110, 38),
+      Button(Ids::IDC_QUAD_CALC, 38),
       ResultLabel("X1=", kQuadRow),
-      Result(1109, kQuadRow),
+      Result(Ids::IDC_QUAD_X1, kQuadRow),
       ResultLabel("X2=", 38),
-      Result(1108, 38),
+      Result(Ids::IDC_QUAD_X2, 38),
       Frame("二元一次方程", 66, 76),
   };
   constexpr int kFirstRow = 82;
   constexpr int kSecondRow = 100;
-  LinearRow(c, 1111, 1112, 1113, kFirstRow);
-  LinearRow(c, 1117, 1118, 1119, kSecondRow);
-  c.push_back(Button(1116, 121));
+  LinearRow(c, Ids::IDC_LIN_A1, Ids::IDC_LIN_B1, Ids::IDC_LIN_C1, kFirstRow);
+  LinearRow(c, Ids::IDC_LIN_A2, Ids::IDC_LIN_B2, Ids::IDC_LIN_C2, kSecondRow);
+  c.push_back(Button(Ids::IDC_LIN_CALC, 121));
   c.push_back(ResultLabel("X=", kFirstRow));
-  c.push_back(Result(1115, kFirstRow));
+  c.push_back(Result(Ids::IDC_LIN_X, kFirstRow));
   c.push_back(ResultLabel("Y=", kSecondRow));
-  c.push_back(Result(1114, kSecondRow));
+  c.push_back(Result(Ids::IDC_LIN_Y, kSecondRow));
   return c;
 }
 
 }  // namespace
 
 const DialogTemplate& EquationTemplate() {
-  static const DialogTemplate t = PageTemplate(142, Controls());
+  static const DialogTemplate t = PageTemplate(Ids::IDD, Controls());
   return t;
 }
 

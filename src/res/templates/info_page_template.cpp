@@ -2,6 +2,7 @@
 // across the top, the terms of use in the middle, and the forum link near the bottom.
 #include <string>
 
+#include "res/ids/info_page_ids.h"
 #include "app/settings.h"
 #include "res/page_template.h"
 #include "res/strings.h"
@@ -10,12 +11,14 @@
 
 namespace ohm::res {
 
+using Ids = ids::InfoPage;
+
 const DialogTemplate& InfoTemplate() {
   static const DialogTemplate t = PageTemplate(
-      143,
+      Ids::IDD,
       {
           // The link label: it reports clicks and takes the focus, so Tab reaches it.
-          {.id = 1113,
+          {.id = Ids::IDC_FORUM_LINK,
            .kind = ControlKind::Static,
            .text = std::string(settings::kForumName) + " " + std::string(settings::kForumUrl),
            .rect = {50, 121, 135, 9},

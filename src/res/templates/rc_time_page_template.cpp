@@ -1,10 +1,14 @@
 // Template 159: RC charge and discharge. The charge calculator on the left with the note under
 // it; the circuit picture at the top right with the discharge calculator under it. Every row
 // is a label, a field and its unit; the time field starts as an output.
+#include "res/ids/rc_time_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+
+using Ids = ids::RcTimePage;
+
 namespace {
 
 // Column offsets inside a calculator's group box, from its left edge.
@@ -59,31 +63,31 @@ std::vector<ControlTemplate> Controls() {
                .text = "充电",
                .rect = {kCharge, kChargeTop, 118, 105}});
   c.push_back(Label("补偿电压U", kCharge, y));
-  c.push_back(Number(1338, kCharge, y));
+  c.push_back(Number(Ids::IDC_CHARGE_U, kCharge, y));
   c.push_back(Volts(kCharge, y));
   y += kPitch;
   c.push_back(Label("瞬间电压UC", kCharge, y));
-  c.push_back(Number(1339, kCharge, y));
+  c.push_back(Number(Ids::IDC_CHARGE_UC, kCharge, y));
   c.push_back(Volts(kCharge, y));
   y += kPitch;
   c.push_back(Label("初始电压UCo", kCharge, y));
-  c.push_back(Number(1181, kCharge, y));
+  c.push_back(Number(Ids::IDC_CHARGE_UCO, kCharge, y));
   c.push_back(Volts(kCharge, y));
   y += kPitch;
   c.push_back(Label("电容C", kCharge, y));
-  c.push_back(Number(1340, kCharge, y));
-  c.push_back(Units(1329, kCharge, y, kFaradUnits));
+  c.push_back(Number(Ids::IDC_CHARGE_C, kCharge, y));
+  c.push_back(Units(Ids::IDC_CHARGE_C_UNIT, kCharge, y, kFaradUnits));
   y += kPitch;
   c.push_back(Label("电阻R", kCharge, y));
-  c.push_back(Number(1341, kCharge, y));
-  c.push_back(Units(1328, kCharge, y, kOhmUnits));
+  c.push_back(Number(Ids::IDC_CHARGE_R, kCharge, y));
+  c.push_back(Units(Ids::IDC_CHARGE_R_UNIT, kCharge, y, kOhmUnits));
   y += kPitch;
   c.push_back(Label("时间t", kCharge, y));
-  c.push_back(Number(1180, kCharge, y, true));
-  c.push_back(Units(1331, kCharge, y, kSecondUnits, true));
+  c.push_back(Number(Ids::IDC_CHARGE_T, kCharge, y, true));
+  c.push_back(Units(Ids::IDC_CHARGE_T_UNIT, kCharge, y, kSecondUnits, true));
   y += kPitch + 3;
-  c.push_back(FindUc(1332, kCharge, y));
-  c.push_back(Button(1330, kCharge, y - 1));
+  c.push_back(FindUc(Ids::IDC_CHARGE_FIND_UC, kCharge, y));
+  c.push_back(Button(Ids::IDC_CHARGE_CALC, kCharge, y - 1));
 
   c.push_back({.kind = ControlKind::Static,
                .text = "注:\n"
@@ -92,7 +96,7 @@ std::vector<ControlTemplate> Controls() {
                        "t为到达UC时所经过的时间",
                .rect = {kCharge + 3, 110, 114, 38}});
 
-  c.push_back({.id = 1327,
+  c.push_back({.id = Ids::IDC_PICTURE,
                .kind = ControlKind::Picture,
                .rect = {kDischarge + 1, 3, 116, 50},
                .resource = 161});
@@ -104,34 +108,34 @@ std::vector<ControlTemplate> Controls() {
                .text = "放电",
                .rect = {kDischarge, kDischargeTop, 118, 92}});
   c.push_back(Label("瞬间电压UC", kDischarge, y));
-  c.push_back(Number(1182, kDischarge, y));
+  c.push_back(Number(Ids::IDC_DISCHARGE_UC, kDischarge, y));
   c.push_back(Volts(kDischarge, y));
   y += kPitch;
   c.push_back(Label("初始电压UCo", kDischarge, y));
-  c.push_back(Number(1185, kDischarge, y));
+  c.push_back(Number(Ids::IDC_DISCHARGE_UCO, kDischarge, y));
   c.push_back(Volts(kDischarge, y));
   y += kPitch;
   c.push_back(Label("电容C", kDischarge, y));
-  c.push_back(Number(1306, kDischarge, y));
-  c.push_back(Units(1335, kDischarge, y, kFaradUnits));
+  c.push_back(Number(Ids::IDC_DISCHARGE_C, kDischarge, y));
+  c.push_back(Units(Ids::IDC_DISCHARGE_C_UNIT, kDischarge, y, kFaradUnits));
   y += kPitch;
   c.push_back(Label("电阻R", kDischarge, y));
-  c.push_back(Number(1183, kDischarge, y));
-  c.push_back(Units(1334, kDischarge, y, kOhmUnits));
+  c.push_back(Number(Ids::IDC_DISCHARGE_R, kDischarge, y));
+  c.push_back(Units(Ids::IDC_DISCHARGE_R_UNIT, kDischarge, y, kOhmUnits));
   y += kPitch;
   c.push_back(Label("时间t", kDischarge, y));
-  c.push_back(Number(1184, kDischarge, y, true));
-  c.push_back(Units(1336, kDischarge, y, kSecondUnits, true));
+  c.push_back(Number(Ids::IDC_DISCHARGE_T, kDischarge, y, true));
+  c.push_back(Units(Ids::IDC_DISCHARGE_T_UNIT, kDischarge, y, kSecondUnits, true));
   y += kPitch + 3;
-  c.push_back(FindUc(1337, kDischarge, y));
-  c.push_back(Button(1333, kDischarge, y - 1));
+  c.push_back(FindUc(Ids::IDC_DISCHARGE_FIND_UC, kDischarge, y));
+  c.push_back(Button(Ids::IDC_DISCHARGE_CALC, kDischarge, y - 1));
   return c;
 }
 
 }  // namespace
 
 const DialogTemplate& RcTimeTemplate() {
-  static const DialogTemplate t = PageTemplate(159, Controls());
+  static const DialogTemplate t = PageTemplate(Ids::IDD, Controls());
   return t;
 }
 

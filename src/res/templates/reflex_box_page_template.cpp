@@ -1,86 +1,89 @@
 // Template 156: the bass-reflex enclosure page. The driver's figures, the port and the three
 // tuning results across the top, the proportion, board thickness, method and compute button
 // under them, the results at the lower left and the volume compensation at the lower right.
+#include "res/ids/reflex_box_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 #include "res/templates/field_layout.h"
 
 namespace ohm::res {
 
+using Ids = ids::ReflexBoxPage;
+
 using namespace field_layout;
 
 const DialogTemplate& ReflexBoxTemplate() {
   static const DialogTemplate t = PageTemplate(
-      156,
+      Ids::IDD,
       {
           Frame("单元参数", {7, 2, 226, 55}),
           Label("等效质量Mo", 12, 14, 38),
-          Number(1279, 51, 14, 24),
+          Number(Ids::IDC_MASS, 51, 14, 24),
           Label("g", 76, 14, 9),
           Label("有效半径a", 12, 28, 38),
-          Number(1280, 51, 28, 24),
+          Number(Ids::IDC_RADIUS, 51, 28, 24),
           Label("mm", 76, 28, 9),
           Label("谐振频率Fo", 12, 42, 38),
-          Number(1281, 51, 42, 24),
+          Number(Ids::IDC_DRIVER_FREQ, 51, 42, 24),
           Label("Hz", 76, 42, 9),
           Label("单元Q值", 86, 14, 38),
-          Number(1282, 125, 14, 24),
+          Number(Ids::IDC_DRIVER_Q, 125, 14, 24),
           Label("等效容积Vo", 86, 28, 38),
-          Number(1283, 125, 28, 24),
+          Number(Ids::IDC_DRIVER_VOLUME, 125, 28, 24),
           Label("L", 150, 28, 9),
           Label("箱体谐振Fb", 86, 42, 38),
-          Result(1284, 125, 42, 24),
+          Result(Ids::IDC_TUNING, 125, 42, 24),
           Label("Hz", 150, 42, 9),
           Label("倒相孔宽", 161, 14, 30),
-          Number(1299, 192, 14, 29),
+          Number(Ids::IDC_PORT_DIAMETER, 192, 14, 29),
           Label("mm", 222, 14, 9),
           Label("倒相孔长", 161, 28, 30),
-          Result(1300, 192, 28, 29),
+          Result(Ids::IDC_PORT_LENGTH, 192, 28, 29),
           Label("mm", 222, 28, 9),
           Label("截止频率", 161, 42, 30),
-          Result(1285, 192, 42, 29),
+          Result(Ids::IDC_CUTOFF, 192, 42, 29),
           Label("Hz", 222, 42, 9),
 
-          {.id = 1287,
+          {.id = Ids::IDC_PROPORTION,
            .kind = ControlKind::ComboBox,
            .rect = {7, 61, 90, 12},
            .items = {"箱体比例(宽:深:高)", "1:1.2:1.5(宽:深:高)", "1:1.3:1.7(宽:深:高)",
                      "1:1.4:1.9(宽:深:高)", "1:1.5:2.2(宽:深:高)", "1:1.6:2.6(宽:深:高)"}},
           Label("箱体板厚", 100, 61, 30),
-          Number(1286, 131, 61, 20),
+          Number(Ids::IDC_BOARD, 131, 61, 20),
           Label("mm", 153, 61, 9),
-          {.id = 1298, .kind = ControlKind::CheckBox, .text = "最平响应", .rect = {164, 62, 40, 10}},
-          {.id = 1193, .kind = ControlKind::PushButton, .text = "计 算", .rect = {207, 60, 26, 14}},
+          {.id = Ids::IDC_FLATTEST, .kind = ControlKind::CheckBox, .text = "最平响应", .rect = {164, 62, 40, 10}},
+          {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计 算", .rect = {207, 60, 26, 14}},
 
           Frame("", {123, 77, 110, 71}),
-          {.id = 1293, .kind = ControlKind::CheckBox, .text = "容积补偿", .rect = {128, 83, 44, 10}},
-          Number(1292, 174, 82, 34, true),
+          {.id = Ids::IDC_COMPENSATE, .kind = ControlKind::CheckBox, .text = "容积补偿", .rect = {128, 83, 44, 10}},
+          Number(Ids::IDC_ALLOWANCE, 174, 82, 34, true),
           Label("%", 210, 82, 10),
           Label("锥盆直径=", 128, 95, 36),
-          Number(1294, 165, 95, 43, true),
+          Number(Ids::IDC_CONE_DIAMETER, 165, 95, 43, true),
           Label("mm", 210, 95, 12),
           Label("锥盆高度=", 128, 108, 36),
-          Number(1295, 165, 108, 43, true),
+          Number(Ids::IDC_CONE_HEIGHT, 165, 108, 43, true),
           Label("mm", 210, 108, 12),
           Label("磁体直径=", 128, 121, 36),
-          Number(1296, 165, 121, 43, true),
+          Number(Ids::IDC_MAGNET_DIAMETER, 165, 121, 43, true),
           Label("mm", 210, 121, 12),
           Label("磁体厚度=", 128, 134, 36),
-          Number(1297, 165, 134, 43, true),
+          Number(Ids::IDC_MAGNET_THICKNESS, 165, 134, 43, true),
           Label("mm", 210, 134, 12),
 
           Frame("计算结果", {7, 77, 112, 71}),
           Label("箱体容积=", 12, 88, 36),
-          Result(1288, 49, 88, 52),
+          Result(Ids::IDC_VOLUME, 49, 88, 52),
           Label("L", 103, 88, 12),
           Label("侧板尺寸=", 12, 102, 36),
-          Result(1289, 49, 102, 52),
+          Result(Ids::IDC_SIDE_PANEL, 49, 102, 52),
           Label("mm", 103, 102, 12),
           Label("顶板尺寸=", 12, 116, 36),
-          Result(1290, 49, 116, 52),
+          Result(Ids::IDC_TOP_PANEL, 49, 116, 52),
           Label("mm", 103, 116, 12),
           Label("面板尺寸=", 12, 130, 36),
-          Result(1291, 49, 130, 52),
+          Result(Ids::IDC_FRONT_PANEL, 49, 130, 52),
           Label("mm", 103, 130, 12),
       });
   return t;

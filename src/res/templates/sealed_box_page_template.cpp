@@ -1,85 +1,88 @@
 // Template 152: the sealed enclosure page. The driver's figures and the design mode across the
 // top, the proportion, board thickness and compute button under them, the results at the lower
 // left and the volume compensation at the lower right.
+#include "res/ids/sealed_box_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 #include "res/templates/field_layout.h"
 
 namespace ohm::res {
 
+using Ids = ids::SealedBoxPage;
+
 using namespace field_layout;
 
 const DialogTemplate& SealedBoxTemplate() {
   static const DialogTemplate t = PageTemplate(
-      152,
+      Ids::IDD,
       {
           Frame("单元参数", {7, 2, 226, 55}),
           Label("等效质量Mo", 12, 14, 39),
-          Number(1197, 52, 14, 24),
+          Number(Ids::IDC_MASS, 52, 14, 24),
           Label("g", 78, 14, 10),
           Label("有效半径a", 12, 28, 39),
-          Number(1175, 52, 28, 24),
+          Number(Ids::IDC_RADIUS, 52, 28, 24),
           Label("mm", 78, 28, 10),
           Label("谐振频率Fo", 12, 42, 39),
-          Number(1186, 52, 42, 24),
+          Number(Ids::IDC_DRIVER_FREQ, 52, 42, 24),
           Label("Hz", 78, 42, 10),
           Label("单元Q值", 91, 14, 46),
-          Number(1196, 139, 14, 24),
+          Number(Ids::IDC_DRIVER_Q, 139, 14, 24),
           Label("等效容积Vo", 91, 28, 46),
-          Number(1205, 139, 28, 24),
+          Number(Ids::IDC_DRIVER_VOLUME, 139, 28, 24),
           Label("L", 165, 28, 10),
           Label("箱体谐振频率", 91, 42, 46),
-          Number(1191, 139, 42, 24),
+          Number(Ids::IDC_BOX_FREQ, 139, 42, 24),
           Label("Hz", 165, 42, 10),
           Frame("", {178, 11, 51, 27}),
-          {.id = 1236,
+          {.id = Ids::IDC_HIGH_EFFICIENCY,
            .kind = ControlKind::RadioButton,
            .text = "高效率",
            .rect = {183, 15, 42, 10},
            .group = true},
-          {.id = 1237, .kind = ControlKind::RadioButton, .text = "高声顺", .rect = {183, 26, 42, 10}},
+          {.id = Ids::IDC_HIGH_COMPLIANCE, .kind = ControlKind::RadioButton, .text = "高声顺", .rect = {183, 26, 42, 10}},
           Label("箱体Q值", 178, 42, 27),
-          Number(1202, 206, 42, 23, true),
+          Number(Ids::IDC_BOX_Q, 206, 42, 23, true),
 
-          {.id = 1204,
+          {.id = Ids::IDC_PROPORTION,
            .kind = ControlKind::ComboBox,
            .rect = {7, 61, 96, 12},
            .items = {"箱体比例(宽:深:高)", "1:1.2:1.5(宽:深:高)", "1:1.3:1.7(宽:深:高)",
                      "1:1.4:1.9(宽:深:高)", "1:1.5:2.2(宽:深:高)", "1:1.6:2.6(宽:深:高)"}},
           Label("箱体板厚", 108, 61, 31),
-          Number(1187, 140, 61, 24),
+          Number(Ids::IDC_BOARD, 140, 61, 24),
           Label("mm", 166, 61, 10),
-          {.id = 1193, .kind = ControlKind::PushButton, .text = "计 算", .rect = {185, 60, 48, 14}},
+          {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计 算", .rect = {185, 60, 48, 14}},
 
           Frame("", {123, 77, 110, 71}),
-          {.id = 1192, .kind = ControlKind::CheckBox, .text = "容积补偿", .rect = {128, 83, 44, 10}},
-          Number(1203, 174, 82, 34, true),
+          {.id = Ids::IDC_COMPENSATE, .kind = ControlKind::CheckBox, .text = "容积补偿", .rect = {128, 83, 44, 10}},
+          Number(Ids::IDC_ALLOWANCE, 174, 82, 34, true),
           Label("%", 210, 82, 10),
           Label("锥盆直径=", 128, 95, 36),
-          Number(1194, 165, 95, 43, true),
+          Number(Ids::IDC_CONE_DIAMETER, 165, 95, 43, true),
           Label("mm", 210, 95, 12),
           Label("锥盆高度=", 128, 108, 36),
-          Number(1195, 165, 108, 43, true),
+          Number(Ids::IDC_CONE_HEIGHT, 165, 108, 43, true),
           Label("mm", 210, 108, 12),
           Label("磁体直径=", 128, 121, 36),
-          Number(1188, 165, 121, 43, true),
+          Number(Ids::IDC_MAGNET_DIAMETER, 165, 121, 43, true),
           Label("mm", 210, 121, 12),
           Label("磁体厚度=", 128, 134, 36),
-          Number(1189, 165, 134, 43, true),
+          Number(Ids::IDC_MAGNET_THICKNESS, 165, 134, 43, true),
           Label("mm", 210, 134, 12),
 
           Frame("计算结果", {7, 77, 112, 71}),
           Label("箱体容积=", 12, 88, 36),
-          Result(1198, 49, 88, 52),
+          Result(Ids::IDC_VOLUME, 49, 88, 52),
           Label("L", 103, 88, 12),
           Label("侧板尺寸=", 12, 102, 36),
-          Result(1199, 49, 102, 52),
+          Result(Ids::IDC_SIDE_PANEL, 49, 102, 52),
           Label("mm", 103, 102, 12),
           Label("顶板尺寸=", 12, 116, 36),
-          Result(1200, 49, 116, 52),
+          Result(Ids::IDC_TOP_PANEL, 49, 116, 52),
           Label("mm", 103, 116, 12),
           Label("面板尺寸=", 12, 130, 36),
-          Result(1201, 49, 130, 52),
+          Result(Ids::IDC_FRONT_PANEL, 49, 130, 52),
           Label("mm", 103, 130, 12),
       });
   return t;

@@ -1,9 +1,13 @@
 // Template 160: the sine test-tone page. One column of settings, each label left of its field
 // and the unit right of it, and the two buttons under them.
+#include "res/ids/tone_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
 
 namespace ohm::res {
+
+using Ids = ids::TonePage;
+
 namespace {
 
 constexpr int kLabelX = 48;
@@ -32,20 +36,20 @@ ControlTemplate Button(int id, const char* caption, int x) {
 
 const DialogTemplate& ToneTemplate() {
   static const DialogTemplate t = PageTemplate(
-      160,
+      Ids::IDD,
       {
           Label("波形频率", 22),
-          {.id = 1354, .kind = ControlKind::Edit, .rect = {kFieldX, 22, kFieldW, 12}},
+          {.id = Ids::IDC_FREQUENCY, .kind = ControlKind::Edit, .rect = {kFieldX, 22, kFieldW, 12}},
           Unit("Hz", 22),
           Label("选择声道", 42),
-          List(1353, 42, {"单声道", "双声道"}),
+          List(Ids::IDC_CHANNELS, 42, {"单声道", "双声道"}),
           Label("采样精度", 62),
-          List(1351, 62, {"8", "16", "20", "24", "32"}),
+          List(Ids::IDC_BITS, 62, {"8", "16", "20", "24", "32"}),
           Unit("BIT", 62),
           Label("采样频率", 82),
-          List(1352, 82, {"11025", "22050", "32000", "44100", "48000", "96000", "192000"}),
-          Button(1349, "输 出", 72),
-          Button(1350, "关 闭", 128),
+          List(Ids::IDC_RATE, 82, {"11025", "22050", "32000", "44100", "48000", "96000", "192000"}),
+          Button(Ids::IDC_START, "输 出", 72),
+          Button(Ids::IDC_STOP, "关 闭", 128),
       });
   return t;
 }
