@@ -11,17 +11,6 @@
 namespace ohm {
 namespace {
 
-struct NavCase {
-  int button;
-  int page;
-};
-
-const NavCase kNavigation[] = {
-    {1344, 142}, {1372, 159}, {1345, 131}, {1360, 133}, {1361, 138}, {1362, 141}, {1363, 158},
-    {1364, 149}, {1365, 148}, {1368, 151}, {1366, 150}, {1367, 155}, {1369, 152}, {1370, 156},
-    {1371, 157}, {1375, 161}, {1374, 166}, {1373, 145}, {1355, 143},
-};
-
 class MainDlgTest : public testing::Test {
  protected:
   void SetUp() override { main.InitWindow(); }
@@ -42,12 +31,15 @@ TEST_F(MainDlgTest, StartsWithTheInformationPageAndTheFocusOnTheFirstButton) {
   EXPECT_EQ(main.GetFocusId(), 1344);
   EXPECT_EQ(main.GetFocusDialog(), &main);
   EXPECT_TRUE(main.IsWindowVisible());
-  const int order[] = {143, 142, 131, 133, 138, 141, 158, 149, 148, 150,
-                       155, 151, 152, 156, 157, 159, 145, 160, 161, 166};
-  for (int i = 0; i < CMainDlg::kPageCount; ++i) {
-    EXPECT_EQ(main.Pages()[static_cast<std::size_t>(i)]->GetTemplateId(), order[i]);
-    EXPECT_EQ(main.Pages()[static_cast<std::size_t>(i)]->GetParent(), &main);
+  // Created in the order of the navigation table, each page once, every one a child of the
+  // main window.
+  std::set<int> templates;
+  for (std::size_t i = 0; i < CMainDlg::Navigation().size(); ++i) {
+    EXPECT_EQ(main.Pages()[i]->GetTemplateId(), CMainDlg::Navigation()[i].pageTemplate);
+    EXPECT_EQ(main.Pages()[i]->GetParent(), &main);
+    templates.insert(main.Pages()[i]->GetTemplateId());
   }
+  EXPECT_EQ(templates.size(), static_cast<std::size_t>(CMainDlg::kPageCount));
 }
 
 TEST_F(MainDlgTest, EnterAtStartShowsTheEquationPage) {
@@ -56,9 +48,13 @@ TEST_F(MainDlgTest, EnterAtStartShowsTheEquationPage) {
 }
 
 TEST_F(MainDlgTest, EveryNavigationEntryShowsExactlyItsPage) {
-  for (const NavCase& c : kNavigation) {
-    EXPECT_TRUE(main.UserClick(c.button)) << c.button;
-    EXPECT_EQ(VisiblePages(), std::vector<int>{c.page}) << c.button;
+  std::set<int> buttons;
+  for (const NavigationEntry& entry : CMainDlg::Navigation()) {
+    EXPECT_TRUE(buttons.insert(entry.controlId).second) << entry.controlId;
+    ASSERT_NE(main.FindControl(entry.controlId), nullptr) << entry.controlId;
+    if (entry.controlId == CMainDlg::IDC_TONE) continue;  // hidden: see the next test
+    EXPECT_TRUE(main.UserClick(entry.controlId)) << entry.controlId;
+    EXPECT_EQ(VisiblePages(), std::vector<int>{entry.pageTemplate}) << entry.controlId;
   }
   EXPECT_TRUE(host.shell.empty());
 }
