@@ -9,6 +9,7 @@
 #include "app/main_dlg.h"
 #include "audio/memory_backend.h"
 #include "dialog/headless_host.h"
+#include "res/ids/dialog_ids.h"
 
 namespace ohm::drive {
 namespace {
@@ -60,9 +61,22 @@ std::string StringField(const json& step, const char* name) {
   return it->get<std::string>();
 }
 
+// The control number a step gives by number or by its constant name on that dialog.
+int ControlNumber(int templateId, const json& step, const char* name) {
+  const auto it = step.find(name);
+  if (it == step.end() || !it->is_string()) return IntField(step, name);
+  const std::string text = it->get<std::string>();
+  const std::optional<int> id = ids::ControlIdNamed(templateId, text);
+  if (!id) {
+    throw ScenarioError("template " + std::to_string(templateId) + " has no control named " +
+                        json(text).dump());
+  }
+  return *id;
+}
+
 // The control a step names, which must exist on the dialog.
 int ControlOf(CDialog& dialog, const json& step, const char* name) {
-  const int id = IntField(step, name);
+  const int id = ControlNumber(dialog.GetTemplateId(), step, name);
   if (dialog.FindControl(id) == nullptr) {
     throw ScenarioError("template " + std::to_string(dialog.GetTemplateId()) + " has no control " +
                         std::to_string(id));
@@ -218,6 +232,22 @@ bool ApplyStep(CMainDlg& main, CDialog& dialog, const json& step) {
     return true;
   }
   throw ScenarioError("a step needs one of set, select, click, blur, key, nav, menu");
+}
+
+json WithControlNumbers(const json& scenario) {
+  if (!scenario.is_object()) throw ScenarioError("a scenario must be a JSON object");
+  const int page = IntField(scenario, "page");
+  json out = scenario;
+  if (!out.contains("steps") || !out["steps"].is_array()) return out;
+  for (json& step : out["steps"]) {
+    if (!step.is_object()) continue;
+    for (const char* key : {"set", "select", "click", "blur", "at", "nav"}) {
+      if (step.contains(key) && step[key].is_string()) {
+        step[key] = ControlNumber(std::string_view(key) == "nav" ? CMainDlg::IDD : page, step, key);
+      }
+    }
+  }
+  return out;
 }
 
 json RunScenario(const json& scenario) {

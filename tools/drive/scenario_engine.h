@@ -4,6 +4,9 @@
 // A scenario: {"page": 131, "steps": [{"set": 1007, "value": "100"}, {"click": 1009}]}
 //   page    the template number the steps address (102 for the main window); a page other
 //           than 102 is shown first, as its navigation button would show it
+// A control is given by its number or by its constant name on the page the scenario addresses
+// ({"set": "IDC_PARALLEL_R1", "value": "100"}; "IDC_ROW1_FIRST+2" inside a row); "nav" names
+// resolve on the main window. The answer always keys controls by number.
 //   set     replace an edit's text as typed        select  pick a list item ("index")
 //   click   a button, check box, radio or link     blur    take the focus away from an edit
 //   key     Enter, Esc, F12, F1, Tab, BackTab or Space, with the focus on "at"
@@ -35,6 +38,10 @@ struct ScenarioError : std::runtime_error {
 bool ApplyStep(CMainDlg& main, CDialog& dialog, const nlohmann::json& step);
 
 nlohmann::json RunScenario(const nlohmann::json& scenario);
+
+// The scenario with every control name of its steps replaced by its number, the way the steps
+// resolve them. Throws ScenarioError for a name the dialog does not declare.
+nlohmann::json WithControlNumbers(const nlohmann::json& scenario);
 
 // One line of JSON in, one line of JSON out (no newline). Never throws.
 std::string RunScenarioLine(std::string_view line);
