@@ -1,10 +1,17 @@
 #include "dialog/control.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "dialog/dialog.h"
 
 namespace ohm {
+
+int CharacterCount(std::string_view utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
 
 ControlState& CWnd::State() const {
   ControlState* state = m_pDialog != nullptr ? m_pDialog->FindControl(m_nID) : nullptr;

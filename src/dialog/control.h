@@ -41,6 +41,9 @@ struct ControlState {
   ControlKind kind() const { return tpl->kind; }
 };
 
+// Text length in characters (UTF-8 code points), for edit selections.
+int CharacterCount(std::string_view utf8);
+
 class CWnd {
  public:
   CWnd() = default;

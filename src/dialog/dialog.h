@@ -7,6 +7,14 @@
 //    functions below. They refuse what a user could not do (a click on a disabled or hidden
 //    control), run the same steps a desktop would (focus first, then the click notification),
 //    and call the page's handlers through its message map.
+//
+// CDialog itself creates the window, runs it modally and answers for it; the rest is done by
+// the parts it is made of, each in a file of its own:
+//  - ControlSet (control_set.h): the controls' live state, their handles, the radio groups;
+//  - WindowTree (window_tree.h): the parent, the children and whether the window is shown;
+//  - FocusOwner and the tab order (focus_chain.h): who has the focus, where Tab leads;
+//  - UserInput (user_input.h): what a user can do, and what each action sets off;
+//  - dialog units (dialog_units.h): the template's layout in pixels.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +24,13 @@
 #include <vector>
 
 #include "dialog/control.h"
+#include "dialog/control_set.h"
 #include "dialog/dialog_template.h"
+#include "dialog/focus_chain.h"
 #include "dialog/host.h"
+#include "dialog/user_input.h"
 #include "dialog/win_types.h"
+#include "dialog/window_tree.h"
 
 namespace ohm {
 
@@ -89,13 +101,21 @@ class CDialog {
   // true pulls every bound control into its field, false pushes every field into its control,
   // in the binding order of DoDataExchange. Returns false when a pull stopped at a rejected
   // field (the framework has then told the user and moved the focus there).
+  //
+  // No page looks at that result. A handler's UpdateData(true) that stopped at a rejected field
+  // carries on with the values the fields hold: the fields bound before the rejected one have
+  // their new values, the later ones their old values, and the rejected one its old value (a
+  // number out of its range: the new one, stored before the range was checked). The handler then
+  // checks and computes with those, and its push replaces the rejected text with the field's
+  // value (or a failed check ends the handler first and the rejected text stays on screen). This is
+  // the program's behaviour, not an oversight of one page; the case tables pin it down.
   bool UpdateData(bool bSaveAndValidate = true);
 
   // ---- Acting on the window and its controls ---------------------------------------------------
   // Null when the template has no such control.
   CWnd* GetDlgItem(int controlId);
   void ShowWindow(int showCommand);
-  bool IsWindowVisible() const { return m_visible; }
+  bool IsWindowVisible() const { return m_tree.IsVisible(); }
   // True when this dialog and every dialog it sits in are visible.
   bool IsShownOnScreen() const;
   // Position and size in the parent's client pixels (children) or on the screen (top level).
@@ -111,19 +131,21 @@ class CDialog {
   const std::vector<MenuItem>& GetSystemMenu() const { return m_systemMenu; }
 
   // ---- Structure -------------------------------------------------------------------------------
-  CDialog* GetParent() const { return m_parent; }
-  int GetParentControlId() const { return m_parentControlId; }
-  const std::vector<CDialog*>& Children() const { return m_children; }
-  std::vector<ControlState>& Controls() { return m_controls; }
-  const std::vector<ControlState>& Controls() const { return m_controls; }
-  ControlState* FindControl(int controlId);
+  CDialog* GetParent() const { return m_tree.Parent(); }
+  int GetParentControlId() const { return m_tree.ParentControlId(); }
+  std::vector<CDialog*> Children() const { return m_tree.Children(); }
+  std::vector<ControlState>& Controls() { return m_controls.States(); }
+  const std::vector<ControlState>& Controls() const { return m_controls.States(); }
+  ControlState* FindControl(int controlId) { return m_controls.Find(controlId); }
+  const ControlState* FindControl(int controlId) const { return m_controls.Find(controlId); }
   // The radio buttons of the group that this radio button belongs to, in tab order.
-  std::vector<ControlState*> RadioGroupOf(int controlId);
-  const ControlState* FindControl(int controlId) const;
+  std::vector<ControlState*> RadioGroupOf(int controlId) {
+    return m_controls.RadioGroupOf(controlId);
+  }
   // Controls that DoDataExchange bound but the template does not have: a page bug that the
   // generic page tests look for.
-  const std::vector<int>& BindingErrors() const { return m_bindingErrors; }
-  void ReportMissingControl(int controlId);
+  const std::vector<int>& BindingErrors() const { return m_controls.Missing(); }
+  void ReportMissingControl(int controlId) { m_controls.ReportMissing(controlId); }
 
   void SetView(DialogView* view) { m_view = view; }
   DialogView* GetView() const { return m_view; }
@@ -135,52 +157,43 @@ class CDialog {
   CDialog* GetFocusDialog() const;
   int GetFocusId() const;
 
-  // ---- What the user does
-  // ------------------------------------------------------------------------ Each returns false
-  // when a user could not have done it (no such control, or it is disabled or hidden, or not of a
-  // kind that takes this input); nothing then happens.
-  bool UserClick(int controlId);
-  bool UserSetText(int controlId, std::string_view text);
-  bool UserSelect(int controlId, int index);
-  bool UserFocus(int controlId);
+  // ---- What the user does ----------------------------------------------------------------------
+  // Each returns false when a user could not have done it (no such control, or it is disabled
+  // or hidden, or not of a kind that takes this input); nothing then happens.
+  bool UserClick(int controlId) { return m_input.Click(controlId); }
+  bool UserSetText(int controlId, std::string_view text) {
+    return m_input.SetText(controlId, text);
+  }
+  bool UserSelect(int controlId, int index) { return m_input.Select(controlId, index); }
+  bool UserFocus(int controlId) { return m_input.Focus(controlId); }
   // The focus leaves the control for nowhere in particular (the user clicked the dialog's
   // background): an edit sends its kill-focus notification.
-  bool UserBlur(int controlId);
+  bool UserBlur(int controlId) { return m_input.Blur(controlId); }
   // A key pressed with the focus on the control: the key filters from this dialog outwards,
   // then the dialog's own key handling. True when the key was used (the host then does not
   // handle it again), false for typing that the edit itself takes.
-  bool UserKey(int controlId, Key key);
-  void UserSysCommand(unsigned command);
+  bool UserKey(int controlId, Key key) { return m_input.PressKey(controlId, key); }
+  void UserSysCommand(unsigned command) { m_input.SysCommand(command); }
   // Delivers a posted window message.
   void SendMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
  private:
-  bool UserCanReach(const ControlState* control) const;
   void NotifyWindowChanged();
-  void TypeInto(ControlState& control, std::string_view text);
-  bool DefaultKeyHandling(int controlId, Key key);
-  void MoveFocusInTabOrder(int fromId, bool forward);
-  void AppendTabOrder(std::vector<std::pair<CDialog*, const ControlState*>>& order);
-  CDialog& TopLevel();
-  const CDialog& TopLevel() const;
+  FocusOwner& Focus() { return TopLevel().m_focus; }
+  const FocusOwner& Focus() const { return const_cast<CDialog*>(this)->Focus(); }
+  CDialog& TopLevel() const { return m_tree.TopLevel(); }
 
   const DialogTemplate& m_template;
-  std::vector<ControlState> m_controls;
-  std::vector<CWnd> m_handles;  // one per control, parallel to m_controls
-  std::vector<int> m_bindingErrors;
+  ControlSet m_controls;
+  WindowTree m_tree{*this};
+  FocusOwner m_focus;  // used in a top-level dialog only
+  UserInput m_input{*this};
   std::vector<MenuItem> m_systemMenu;
-  std::vector<CDialog*> m_children;
-  CDialog* m_parent = nullptr;
-  int m_parentControlId = IDC_STATIC;
   DialogView* m_view = nullptr;
   std::string m_caption;
   PixelRect m_rect;
-  bool m_visible = false;
   bool m_created = false;
   bool m_modalRunning = false;
-  // Focus, kept by the top-level dialog.
-  CDialog* m_focusDialog = nullptr;
-  int m_focusId = IDC_STATIC;
 };
 
 // The message map of a dialog class: one row per control notification.
@@ -202,12 +215,5 @@ bool DispatchMessageMap(Dialog& dialog, const MessageEntry<Dialog> (&map)[N], in
   }
   return false;
 }
-
-// True while a handler started by a user action runs. Hosts hold posted messages back until
-// it returns, so that a device notification never lands in the middle of a handler.
-bool IsUserActionRunning();
-
-// Text length in characters (UTF-8 code points), for edit selections.
-int CharacterCount(std::string_view utf8);
 
 }  // namespace ohm
