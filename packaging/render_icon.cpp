@@ -2,13 +2,14 @@
 // fixed-size folders of the hicolor icon theme. Runs at build time, without a display.
 //
 //   ohmbox-render-icon icon.svg 48 ohmbox-48.png
-#include <cstdio>
-
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cstdio>
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -21,8 +22,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ohmbox-render-icon: SIZE must be 8 to 1024 pixels\n");
     return 2;
   }
-  // The picture's text needs the font database, hence an application on the offscreen platform.
+  // The picture's text needs the font database, hence an application on the offscreen platform,
+  // with a private runtime folder (Qt wants one that only its owner can enter: a new temporary
+  // folder is made 0700).
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir runtimeDir;
+  if (runtimeDir.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   int qtArgc = 1;
   QGuiApplication application(qtArgc, argv);
 

@@ -62,7 +62,10 @@ bool IsDecimalNumber(std::string_view text) {
 
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return std::string(kNotANumberText);
-  return value < 0 ? "-" + std::string(kInfinityText) : std::string(kInfinityText);
+  std::string text;
+  if (value < 0) text += '-';
+  text += kInfinityText;
+  return text;
 }
 
 // "-0", "-0.00", "-0e+00": a zero that printf wrote with the sign of a tiny negative value.

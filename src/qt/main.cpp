@@ -1,14 +1,20 @@
 // Ohmbox: calculators for electronics and audio DIY work.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 #include "app/calc_app.h"
 #include "dialog/win_app.h"
+#include "qt/display_check.h"
 #include "qt/qt_host.h"
 #include "qt/quit_on_signal.h"
 #include "qt/widgets.h"
 
 int main(int argc, char* argv[]) {
+  if (ohm::qt::NoDisplayToOpen(argc, argv)) {
+    std::fprintf(stderr, "%s\n", ohm::qt::kNeedsDisplayMessage);
+    return 1;
+  }
   QApplication application(argc, argv);
   QApplication::setWindowIcon(ohm::qt::ApplicationIcon());
   // Lets a Wayland compositor match the window with its desktop entry and icon.

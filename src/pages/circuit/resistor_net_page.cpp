@@ -137,7 +137,8 @@ void CResistorNetPage::OnSeriesCalc() {
   m_seriesR1UnitBox.SetCurSel(scaled.unitIndex);
 
   if (m_seriesCount == 1) m_seriesChain += FormatNumber(kChainFormat, m_seriesR1) + unit1.tag;
-  m_seriesChain += "+" + FormatNumber(kChainFormat, m_seriesR2) + unit2.tag;
+  m_seriesChain += '+';
+  m_seriesChain += FormatNumber(kChainFormat, m_seriesR2) + unit2.tag;
 
   m_seriesR1 = RoundThroughText(kResultRounding, scaled.value);
   UpdateData(false);
