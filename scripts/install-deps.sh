@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that Ohmbox needs to build, test and run.
-# Idempotent: when everything is already there it does nothing and prints nothing.
+# Idempotent: when everything is already there it does nothing and prints nothing; otherwise it
+# says what it installs (on a fresh machine that takes a few minutes).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,8 @@ packages=(
   qt6-base-dev qt6-svg-dev libasound2-dev
   nlohmann-json3-dev libgtest-dev
   clang libclang-rt-14-dev
+  # the format check of the test command
+  clang-format
   # fonts: the dialogs ask for a Song face; any Simplified Chinese face will do
   fonts-wqy-microhei fonts-arphic-uming
   # desktop requests (URL opening) and a calculator for F12
@@ -32,9 +35,11 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing Debian packages: ${missing[*]}"
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  echo "install-deps: generating the de_DE.UTF-8 locale"
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
