@@ -8,6 +8,7 @@ shift 2
 mkdir -p "$artifacts"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
+report_failed_commands
 cleanup() {
   stop_xvfb
 }

@@ -10,6 +10,7 @@ logs=$3
 mkdir -p "$logs"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
+report_failed_commands
 app=""
 cleanup() {
   [ -n "$app" ] && kill -KILL "$app" 2>/dev/null || true
@@ -21,36 +22,65 @@ start_xvfb
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 
 buttons=(1344 1372 1345 1360 1361 1362 1363 1364 1365 1368 1366 1367 1369 1370 1371 1375 1374 1373 1355)
+# Where the controls are, in window pixels, measured with the same fonts on the same display;
+# the page's controls are keyed with a "p" in front.
 declare -A centre
-ids=$(IFS=,; echo "${buttons[*]}")
-while read -r id x y w h; do centre[$id]="$((x + w / 2)) $((y + h / 2))"; done < <(
-  QT_QPA_PLATFORM=xcb "$shot" --page 102 --geometry "$ids")
-while read -r id x y w h; do centre[p$id]="$((x + w / 2)) $((y + h / 2))"; done < <(
-  QT_QPA_PLATFORM=xcb "$shot" --page 131 --geometry 1007,1008,1009)
+measure() {
+  local page=$1 ids=$2 prefix=$3 geometry id x y w h
+  geometry=$("$shot" --page "$page" --geometry "$ids") ||
+    { echo "ohmbox-shot could not measure page $page"; exit 1; }
+  while read -r id x y w h; do
+    [ -n "$id" ] || continue
+    centre[$prefix$id]="$((x + w / 2)) $((y + h / 2))"
+  done <<<"$geometry"
+  for id in ${ids//,/ }; do
+    [ -n "${centre[$prefix$id]:-}" ] || { echo "ohmbox-shot gave no place for control $id"; exit 1; }
+  done
+}
+measure 102 "$(IFS=,; echo "${buttons[*]}")" ""
+measure 131 1007,1008,1009 p
 
 here=$(cd "$(dirname "$0")" && pwd)
 rm -f "$logs"/valgrind-visit.*.log
+app_log="$logs/valgrind-visit.out"
 valgrind --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=3 \
   --suppressions="$here/valgrind-system.supp" \
-  --log-file="$logs/valgrind-visit.%p.log" "$ohmbox" >/dev/null 2>&1 &
+  --log-file="$logs/valgrind-visit.%p.log" "$ohmbox" >"$app_log" 2>&1 &
 app=$!
 app_pid=$app
-window=$(timeout 120 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1)
-[ -n "$window" ] || { echo "the main window did not map"; exit 1; }
+log="$logs/valgrind-visit.$app_pid.log"
+# Why the program ended early: its own output and valgrind's report.
+died() {
+  echo "$1"
+  echo "program output ($app_log):"
+  tail -n 20 "$app_log"
+  echo "valgrind log ($log):"
+  tail -n 30 "$log" 2>/dev/null || true
+  exit 1
+}
+window=$(timeout 120 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1) || true
+if [ -z "$window" ]; then
+  kill -0 "$app" 2>/dev/null || died "ohmbox ended under valgrind before its main window mapped"
+  died "the main window did not map within 120 s under valgrind"
+fi
 sleep 1
 
 click() { xdotool mousemove --window "$window" ${centre[$1]} click 1; sleep 0.6; }
 for id in "${buttons[@]}"; do click "$id"; done
 click 1345
-click p1007; xdotool key ctrl+a; xdotool type "100"
-click p1008; xdotool key ctrl+a; xdotool type "50"
+click p1007
+xdotool key ctrl+a
+xdotool type "100"
+click p1008
+xdotool key ctrl+a
+xdotool type "50"
 click p1009
 sleep 1
 
+kill -0 "$app" 2>/dev/null || died "ohmbox died during the visit"
 kill -TERM "$app"
 status=0
 wait "$app" || status=$?
 app=""
-log="$logs/valgrind-visit.$app_pid.log"
 grep -E "ERROR SUMMARY|definitely lost|Invalid" "$log" || true
 [ "$status" -eq 0 ] || { echo "valgrind reported errors (exit $status): $log"; exit 1; }
