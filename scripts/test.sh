@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Ohmbox and its tests, and runs the whole suite: the normal
-# build (unit, case-table, widget, end-to-end, Xvfb and valgrind tests), then the same tests
+# Installs what is missing, checks the format of the C++ sources, builds Ohmbox and its tests,
+# and runs the whole suite: the normal build (unit, case-table, widget, end-to-end, Xvfb and valgrind tests), then the same tests
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a minute
-# each. The last line adds up what both test runs counted.
+# each. The last line adds up what both test runs counted. Builds go to build*/ folders (ignored
+# by git); the checkout itself is left as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs=$(nproc)
 
 # ctest, with its counts added to the totals printed at the end.

@@ -5,6 +5,8 @@
 
 namespace ohm {
 
+// One line of source per paragraph or sentence, as the text is read; not reflowed.
+// clang-format off
 extern const std::string_view kHelpText =
     "1.方程式\n"
     "\t本页可解一元二次方程aX^2+bX+c=0和二元一次方程组a1X+b1Y+c1=0,"
@@ -127,5 +129,6 @@ extern const std::string_view kHelpText =
     "\n"
     "\t\t\t\t\t\tOhmbox 开发组\n"
     "\t\t\t\t\t\t2026年12月";
+// clang-format on
 
 }  // namespace ohm

@@ -5,6 +5,7 @@ namespace {
 
 // Q, Fb / Fo, F3 / Fo, Vo / Vb. The 0.49 row's tuning of 0.84 lies above both neighbours (0.83
 // and 0.80); the chart is used with its own values, that one included.
+// clang-format off
 constexpr ReflexAlignment kAlignments[] = {
     {0.20, 1.92, 2.50, 7.62},
     {0.21, 1.82, 2.35, 6.69},
@@ -65,6 +66,7 @@ constexpr ReflexAlignment kAlignments[] = {
     {0.76, 0.58, 0.50, 0.16},
     {0.77, 0.58, 0.50, 0.16},
 };
+// clang-format on
 
 }  // namespace
 
