@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "dialog/dialog.h"
-#include "number/number_text.h"
 #include "dialog/win_app.h"
+#include "number/number_text.h"
 
 namespace ohm {
 namespace {

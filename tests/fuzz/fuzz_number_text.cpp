@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "number/number_text.h"
 #include "fuzz/shown_text.h"
+#include "number/number_text.h"
 
 namespace {
 
