@@ -1,57 +1,15 @@
 #include "pages/circuit/rc_time_page.h"
 
-#include <cmath>
-#include <iterator>
-
 #include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
 namespace {
 
-constexpr double kFaradFactors[] = {1e-6, 1e-9, 1e-12};
-constexpr double kOhmFactors[] = {1.0, 1000.0, 1000000.0};
-constexpr double kSecondFactors[] = {1.0, 0.001, 0.000001};
-
-// Euler's number, raised with pow as the exponential of the RC law.
-constexpr double kE = 2.718281828459045;
-
 // Voltages and times are shown to six decimals (a microvolt, a microsecond in "s").
 constexpr const char* kResultRounding = "%.6f";
 
-template <std::size_t N>
-double FactorAt(const double (&factors)[N], int index) {
-  if (index < 0 || index >= static_cast<int>(N)) return factors[0];
-  return factors[index];
-}
-
 }  // namespace
-
-double FaradsPerUnit(int index) { return FactorAt(kFaradFactors, index); }
-double OhmsPerUnit(int index) { return FactorAt(kOhmFactors, index); }
-double SecondsPerUnit(int index) { return FactorAt(kSecondFactors, index); }
-
-double ChargeVolts(double u, double uco, double ohms, double farads, double seconds) {
-  return (1 - std::pow(kE, (-1 * seconds) / (ohms * farads))) * (u - uco) + uco;
-}
-
-double ChargeSeconds(double u, double uco, double uc, double ohms, double farads) {
-  return std::log((u - uc) / (u - uco)) * (-1 * ohms * farads);
-}
-
-double DischargeVolts(double uco, double ohms, double farads, double seconds) {
-  return std::pow(kE, (-1 * seconds) / (ohms * farads)) * uco;
-}
-
-double DischargeSeconds(double uco, double uc, double ohms, double farads) {
-  return std::log(uc / uco) * (-1 * ohms * farads);
-}
-
-ShownTime ChooseTimeUnit(double seconds) {
-  if (seconds < 1 && seconds * 1000 >= 1) return {1, seconds * 1000};
-  if (seconds * 1000 < 1 && seconds * 1000000 >= 1) return {2, seconds * 1000000};
-  return {0, seconds};
-}
 
 CRcTimePage::CRcTimePage() : CCalcPage(res::RcTimeTemplate()) {}
 

@@ -4,32 +4,11 @@
 // voltage is UCo.
 #pragma once
 
+#include "formulas/rc_time.h"
 #include "pages/calc_page.h"
 #include "res/ids/rc_time_page_ids.h"
 
 namespace ohm {
-
-// The factors of the unit boxes, at their list indexes; an index outside the list reads as the
-// first item.
-double FaradsPerUnit(int index);   // "uF", "nF", "pF"
-double OhmsPerUnit(int index);     // "Ω", "KΩ", "MΩ"
-double SecondsPerUnit(int index);  // "s", "ms", "us"
-
-// Charging towards U through R from UCo: UC(t) = (1 − e^(−t/RC))·(U − UCo) + UCo, and its
-// inverse t = −RC·ln((U − UC) / (U − UCo)). Volts, ohms, farads, seconds.
-double ChargeVolts(double u, double uco, double ohms, double farads, double seconds);
-double ChargeSeconds(double u, double uco, double uc, double ohms, double farads);
-// Discharging through R from UCo: UC(t) = UCo·e^(−t/RC), and t = −RC·ln(UC / UCo).
-double DischargeVolts(double uco, double ohms, double farads, double seconds);
-double DischargeSeconds(double uco, double uc, double ohms, double farads);
-
-struct ShownTime {
-  int unitIndex;  // 0 "s", 1 "ms", 2 "us"
-  double value;   // in that unit
-};
-// The unit a computed time is shown in: ms from 1 ms up to 1 s, us from 1 us up to 1 ms, and
-// seconds for everything else (1 s and more, and also below 1 us, zero and negative times).
-ShownTime ChooseTimeUnit(double seconds);
 
 class CRcTimePage : public CCalcPage, public ids::RcTimePage {
  public:

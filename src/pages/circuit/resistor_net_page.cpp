@@ -6,12 +6,6 @@
 namespace ohm {
 namespace {
 
-constexpr OhmUnit kOhmUnits[] = {
-    {1.0, "R"},
-    {1000.0, "K"},
-    {1000000.0, "M"},
-};
-
 // Every resistance field accepts 0 to 1e20 Ω (in its unit).
 constexpr double kMinResistance = 0;
 constexpr double kMaxResistance = 1e20;
@@ -22,23 +16,6 @@ constexpr const char* kResultRounding = "%.12f";
 constexpr const char* kChainFormat = "%.2f";
 
 }  // namespace
-
-const OhmUnit& OhmUnitAt(int index) {
-  if (index < 0 || index >= static_cast<int>(std::size(kOhmUnits))) return kOhmUnits[0];
-  return kOhmUnits[index];
-}
-
-double ParallelOhms(double r1, double r2) { return r1 * r2 / (r1 + r2); }
-
-double ReverseParallelOhms(double target, double known) {
-  return target * known / (known - target);
-}
-
-ScaledResistance ChooseOhmUnit(double ohms) {
-  if (ohms >= 0 && ohms < 1000) return {0, ohms};
-  if (ohms >= 1000 && ohms < 1000000) return {1, ohms / 1000};
-  return {2, ohms / 1000000};
-}
 
 CResistorNetPage::CResistorNetPage() : CCalcPage(res::ResistorNetTemplate()) {}
 
@@ -130,7 +107,7 @@ void CResistorNetPage::OnSeriesCalc() {
 
   const OhmUnit& unit1 = OhmUnitAt(m_seriesR1Unit);
   const OhmUnit& unit2 = OhmUnitAt(m_seriesR2Unit);
-  const double result = m_seriesR1 * unit1.factor + m_seriesR2 * unit2.factor;
+  const double result = SeriesOhms(m_seriesR1 * unit1.factor, m_seriesR2 * unit2.factor);
 
   const ScaledResistance scaled = ChooseOhmUnit(result);
   m_seriesR1Unit = scaled.unitIndex;

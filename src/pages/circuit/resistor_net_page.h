@@ -6,32 +6,11 @@
 
 #include <string>
 
+#include "formulas/resistor_net.h"
 #include "pages/calc_page.h"
 #include "res/ids/resistor_net_page_ids.h"
 
 namespace ohm {
-
-// The three items of a resistance unit box.
-struct OhmUnit {
-  double factor;    // ohms per unit
-  const char* tag;  // the letter used in the chain texts
-};
-// The unit at a list index; an index outside the list reads as ohms.
-const OhmUnit& OhmUnitAt(int index);
-
-// R1 // R2 = R1·R2 / (R1 + R2), in ohms.
-double ParallelOhms(double r1, double r2);
-// The X that gives R in parallel with R2: X = R·R2 / (R2 − R). Infinite (an open circuit) when
-// R equals R2.
-double ReverseParallelOhms(double target, double known);
-
-struct ScaledResistance {
-  int unitIndex;  // 0 Ω, 1 KΩ, 2 MΩ
-  double value;   // in that unit
-};
-// The unit a result is shown in: Ω below 1000, KΩ below 1000000, MΩ for the rest (negative
-// values included).
-ScaledResistance ChooseOhmUnit(double ohms);
 
 class CResistorNetPage : public CCalcPage, public ids::ResistorNetPage {
  public:

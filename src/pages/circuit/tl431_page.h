@@ -6,21 +6,11 @@
 
 #include <cstdint>
 
+#include "formulas/tl431.h"
 #include "pages/calc_page.h"
 #include "res/ids/tl431_page_ids.h"
 
 namespace ohm {
-
-// The TL431's reference voltage, in volts.
-inline constexpr double kTl431ReferenceVolts = 2.5;
-
-// The R2 (Ω, REF to ground) that gives vout (V) with R1 (Ω, Vout to REF): 2.5·R1 / (Vout − 2.5).
-double Tl431R2Ohms(double r1Ohms, double voutVolts);
-// The output voltage (V) of the divider: (R1 + R2)·2.5 / R2.
-double Tl431VoutVolts(double r1Ohms, double r2Ohms);
-// The current through Rb (Ω) in mA, with Vin (V) on one end and the base at about Vout (V) on
-// the other: (Vin − Vout) / Rb · 1000. The base-emitter drop is left out.
-double Tl431RbMilliamps(double vinVolts, double voutVolts, double rbOhms);
 
 class CTl431Page : public CCalcPage, public ids::Tl431Page {
  public:

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "formulas/active_filter.h"
 #include "pages/calc_page.h"
-#include "pages/filter/active_filter_formulas.h"
 #include "res/ids/active_filter_page_ids.h"
 
 namespace ohm {

@@ -75,7 +75,7 @@ void CDiffLpfPage::ComputeReverse(DiffLpfShape shape, double ratio) {
   // enter the frequency: it follows from R4, C5, the gain and the response.
   const double r1 = m_r1 * DiffLpfOhmsPerUnit(m_r1Unit);
   const double r4 = m_r4 * DiffLpfOhmsPerUnit(m_r4Unit);
-  const double gain = r4 / r1;
+  const double gain = DiffLpfGain(r1, r4);
   const double discriminant = DiffLpfDiscriminant(shape.alpha, gain, ratio);
   if (discriminant < 0) {
     MessageBox(kRatioMessage);

@@ -3,8 +3,8 @@
 // shown in Ω or KΩ; with "反算F" it takes the five parts and gives the gain and the frequency.
 #pragma once
 
+#include "formulas/diff_lpf.h"
 #include "pages/calc_page.h"
-#include "pages/filter/diff_lpf_formulas.h"
 #include "res/ids/diff_lpf_page_ids.h"
 
 namespace ohm {

@@ -6,10 +6,6 @@
 namespace ohm {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-// pF · Ω and KHz · pF products back to the page's units.
-constexpr double kUnitScale = 1000000000.0;
-
 // The frequency keeps six decimals (a corner of a few Hz still reads in KHz), the parts two.
 constexpr const char* kFrequencyRounding = "%.6f";
 constexpr const char* kPartRounding = "%.2f";
@@ -17,20 +13,6 @@ constexpr const char* kPartRounding = "%.2f";
 constexpr const char* kNotPositiveMessage = "输入参数应大于0";
 
 }  // namespace
-
-// Each product is taken as 2π first and then the two values in the order named, as a hand
-// calculation would; the order can change the last bit of the result.
-double RcCornerKhz(double ohms, double picofarads) {
-  return 1 / (2 * kPi * ohms * picofarads) * kUnitScale;
-}
-
-double RcResistanceOhms(double kilohertz, double picofarads) {
-  return 1 / (2 * kPi * kilohertz * picofarads) * kUnitScale;
-}
-
-double RcCapacitancePf(double ohms, double kilohertz) {
-  return 1 / (2 * kPi * ohms * kilohertz) * kUnitScale;
-}
 
 CRcFilterPage::CRcFilterPage() : CCalcPage(res::RcFilterTemplate()) {}
 

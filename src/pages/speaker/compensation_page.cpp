@@ -1,34 +1,15 @@
 #include "pages/speaker/compensation_page.h"
 
-#include <cmath>
-
 #include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-// The voice coil's impedance is read off the curve where it has risen to 1.4 times the rated
-// value; the Zobel capacitor is sized at that frequency.
-constexpr double kImpedanceRise = 1.4;
 // Results are kept to two decimals: finer values mean nothing for a part from the shelf.
 constexpr const char* kResultRounding = "%.2f";
 
 }  // namespace
-
-double ZobelCapacitance_uF(double f, double z) {
-  return 1000000 / (2 * kPi * f * kImpedanceRise * z);
-}
-
-LPad LPadResistors(double attenuation_dB, double z) {
-  const double k = std::pow(10, attenuation_dB / 20);
-  return LPad{((k - 1) * z) / k, z / (k - 1)};
-}
-
-std::string ZobelFrequencyLabel(double z) {
-  return "阻抗=" + FormatNumber("%.1f", kImpedanceRise * z) + "Ω处的频率";
-}
 
 CCompensationPage::CCompensationPage() : CCalcPage(res::CompensationTemplate()) {}
 
@@ -69,7 +50,7 @@ void CCompensationPage::OnZobelCalc() {
   // High up, the capacitor's reactance is small and the branch is R alone across the rising
   // impedance of the coil: with R equal to the rated impedance the load stays near it.
   m_zobelR = m_zobelImpedance;
-  m_zobelC = RoundThroughText(kResultRounding, ZobelCapacitance_uF(m_zobelFreq, m_zobelImpedance));
+  m_zobelC = RoundThroughText(kResultRounding, ZobelCapacitanceUf(m_zobelFreq, m_zobelImpedance));
   UpdateData(false);
 }
 
@@ -81,8 +62,8 @@ void CCompensationPage::OnPadCalc() {
     return;
   }
   const LPad pad = LPadResistors(m_padAttenuation, m_padImpedance);
-  m_padR1 = RoundThroughText(kResultRounding, pad.r1_ohm);
-  m_padR2 = RoundThroughText(kResultRounding, pad.r2_ohm);
+  m_padR1 = RoundThroughText(kResultRounding, pad.r1Ohms);
+  m_padR2 = RoundThroughText(kResultRounding, pad.r2Ohms);
   UpdateData(false);
 }
 

@@ -1,7 +1,7 @@
 #include "pages/speaker/crossover2_page.h"
 
+#include "formulas/crossover.h"
 #include "number/number_text.h"
-#include "pages/speaker/crossover_formulas.h"
 #include "res/templates.h"
 
 namespace ohm {
@@ -55,14 +55,14 @@ void CCrossover2Page::OnCalc() {
   // (360°) is in phase again.
   m_polarityNote = m_slope == static_cast<int>(CrossoverSlope::Db12) ? "高音需反接" : "";
 
-  m_l1 = FormatNumber(kPartFormat, woofer.l1_mH);
-  m_l2 = FormatNumber(kPartFormat, woofer.l2_mH);
-  m_c3 = FormatNumber(kPartFormat, woofer.c3_uF);
-  m_c4 = FormatNumber(kPartFormat, woofer.c4_uF);
-  m_c1 = FormatNumber(kPartFormat, tweeter.c1_uF);
-  m_c2 = FormatNumber(kPartFormat, tweeter.c2_uF);
-  m_l3 = FormatNumber(kPartFormat, tweeter.l3_mH);
-  m_l4 = FormatNumber(kPartFormat, tweeter.l4_mH);
+  m_l1 = FormatNumber(kPartFormat, woofer.l1Mh);
+  m_l2 = FormatNumber(kPartFormat, woofer.l2Mh);
+  m_c3 = FormatNumber(kPartFormat, woofer.c3Uf);
+  m_c4 = FormatNumber(kPartFormat, woofer.c4Uf);
+  m_c1 = FormatNumber(kPartFormat, tweeter.c1Uf);
+  m_c2 = FormatNumber(kPartFormat, tweeter.c2Uf);
+  m_l3 = FormatNumber(kPartFormat, tweeter.l3Mh);
+  m_l4 = FormatNumber(kPartFormat, tweeter.l4Mh);
   UpdateData(false);
 }
 

@@ -1,8 +1,8 @@
 #include "pages/speaker/crossover3_page.h"
 
+#include "formulas/crossover.h"
 #include "number/number_text.h"
 #include "pages/speaker/crossover_diagram_dlg.h"
-#include "pages/speaker/crossover_formulas.h"
 #include "res/templates.h"
 
 namespace ohm {
@@ -74,17 +74,17 @@ void CCrossover3Page::OnCalc() {
   // The second series and shunt parts of each section (a third and fourth order) are drawn in
   // the schematic, but these slopes never compute them: they read 0.00.
   const std::string unused = FormatNumber(kPartFormat, 0);
-  m_l1 = FormatNumber(kPartFormat, woofer.seriesL_mH);
-  m_c1 = FormatNumber(kPartFormat, woofer.shuntC_uF);
+  m_l1 = FormatNumber(kPartFormat, woofer.seriesInductanceMh);
+  m_c1 = FormatNumber(kPartFormat, woofer.shuntCapacitanceUf);
   m_l2 = m_c2 = unused;
-  m_c3 = FormatNumber(kPartFormat, tweeter.seriesC_uF);
-  m_l3 = FormatNumber(kPartFormat, tweeter.shuntL_mH);
+  m_c3 = FormatNumber(kPartFormat, tweeter.seriesCapacitanceUf);
+  m_l3 = FormatNumber(kPartFormat, tweeter.shuntInductanceMh);
   m_c4 = m_l4 = unused;
-  m_l5 = FormatNumber(kPartFormat, midLowPass.seriesL_mH);
-  m_c7 = FormatNumber(kPartFormat, midLowPass.shuntC_uF);
+  m_l5 = FormatNumber(kPartFormat, midLowPass.seriesInductanceMh);
+  m_c7 = FormatNumber(kPartFormat, midLowPass.shuntCapacitanceUf);
   m_l6 = m_c8 = unused;
-  m_c5 = FormatNumber(kPartFormat, midHighPass.seriesC_uF);
-  m_l7 = FormatNumber(kPartFormat, midHighPass.shuntL_mH);
+  m_c5 = FormatNumber(kPartFormat, midHighPass.seriesCapacitanceUf);
+  m_l7 = FormatNumber(kPartFormat, midHighPass.shuntInductanceMh);
   m_c6 = m_l8 = unused;
   UpdateData(false);
 }

@@ -1,50 +1,18 @@
 #include "pages/speaker/reflex_box_page.h"
 
-#include <cmath>
-
+#include "formulas/enclosure.h"
 #include "number/number_text.h"
-#include "pages/speaker/enclosure_formulas.h"
-#include "pages/speaker/reflex_alignment_table.h"
 #include "res/templates.h"
 
 namespace ohm {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kSoundMetresPerSecond = 340.29;
 
 // The chart is indexed by Q in hundredths.
 constexpr const char* kQRounding = "%.2f";
 // Fb, F3 and the port length are shown in whole Hz and mm.
 constexpr const char* kWholeRounding = "%.0f";
 
-// A driver with a low Fo / Q and a high Q (a weak motor) suits a closed box better.
-constexpr double kSealedFoOverQ = 80;
-constexpr double kSealedAboveQ = 0.45;
-
 }  // namespace
-
-ReflexDesign FlattestReflexDesign(double roundedQ, double driverFreqHz, double driverVolumeL) {
-  return {
-      std::pow(roundedQ, 2.87) * (15 * driverVolumeL),
-      (0.42 * driverFreqHz) / std::pow(roundedQ, 0.9),
-      (0.26 * driverFreqHz) / std::pow(roundedQ, 1.4),
-  };
-}
-
-double ConeAreaMm2(double radiusMm) { return kPi * radiusMm * radiusMm; }
-
-double PortAreaMm2(double diameterMm) { return (diameterMm / 2) * kPi * (diameterMm / 2); }
-
-bool PortTooNarrow(double portAreaMm2, double coneAreaMm2) {
-  return 10 * portAreaMm2 < coneAreaMm2;
-}
-
-double PortLengthMm(double portAreaMm2, double tuningHz, double volumeL) {
-  return (kSoundMetresPerSecond * kSoundMetresPerSecond * portAreaMm2) /
-             (4 * kPi * kPi * tuningHz * tuningHz * volumeL) -
-         std::sqrt(portAreaMm2) * 0.82;
-}
 
 CReflexBoxPage::CReflexBoxPage() : CCalcPage(res::ReflexBoxTemplate()) {}
 
@@ -110,8 +78,7 @@ void CReflexBoxPage::OnCalc() {
       MessageBox("请用另外方法计算");
       return;
     }
-    design = {m_driverVolumeL / row->complianceRatio, row->tuningRatio * m_driverFreqHz,
-              row->cutoffRatio * m_driverFreqHz};
+    design = ChartReflexDesign(*row, m_driverFreqHz, m_driverVolumeL);
   }
 
   const double portArea = PortAreaMm2(m_portDiameterMm);
@@ -120,10 +87,10 @@ void CReflexBoxPage::OnCalc() {
     return;
   }
   // The port tunes the air volume itself, before the allowance and the driver are added.
-  const double portLength = PortLengthMm(portArea, design.tuningHz, design.volumeL);
+  const double portLength = PortLengthMm(portArea, design.tuningHz, design.volumeLitres);
 
   const double boxLitres =
-      CompensatedVolumeLitres(design.volumeL, compensate, m_allowancePercent, driverLitres);
+      CompensatedVolumeLitres(design.volumeLitres, compensate, m_allowancePercent, driverLitres);
   m_tuningHz = RoundThroughText(kWholeRounding, design.tuningHz);
   m_cutoffHz = RoundThroughText(kWholeRounding, design.cutoffHz);
   m_portLengthMm = RoundThroughText(kWholeRounding, portLength);
@@ -135,7 +102,7 @@ void CReflexBoxPage::OnCalc() {
   m_topPanel = panels.top;
 
   // The entered Q, not the rounded one, decides the advice.
-  if (m_driverFreqHz / m_driverQ < kSealedFoOverQ && m_driverQ > kSealedAboveQ) {
+  if (SuitsSealedBox(m_driverFreqHz, m_driverQ)) {
     MessageBox("此单元建议使用密闭箱");
   }
   UpdateData(false);

@@ -7,33 +7,11 @@
 
 #include <string>
 
+#include "formulas/reflex_box.h"
 #include "pages/calc_page.h"
 #include "res/ids/reflex_box_page_ids.h"
 
 namespace ohm {
-
-struct ReflexDesign {
-  double volumeL;   // Vb, in the unit of Vo (litres)
-  double tuningHz;  // Fb
-  double cutoffHz;  // F3
-};
-
-// The flattest-response fits, for a driver Q already rounded to two decimals:
-//   Vb = Q^2.87 · 15 · Vo,   F3 = 0.26 · Fo / Q^1.4,   Fb = 0.42 · Fo / Q^0.9.
-// A Q of 0 makes the volume 0 and both frequencies infinite.
-ReflexDesign FlattestReflexDesign(double roundedQ, double driverFreqHz, double driverVolumeL);
-
-// Areas in mm²: the cone of effective radius a, and a round port of diameter w.
-double ConeAreaMm2(double radiusMm);
-double PortAreaMm2(double diameterMm);
-// A port narrower than a tenth of the cone area chuffs: the air in it moves too fast.
-bool PortTooNarrow(double portAreaMm2, double coneAreaMm2);
-
-// The length in mm of a port of area Sp (mm²) that tunes a box of Vb litres to Fb (Hz), as a
-// Helmholtz resonator: Lp = c² · Sp / (4π² · Fb² · Vb) − 0.82 · √Sp, with the speed of sound
-// c = 340.29 m/s. The last term is the end correction of the port's two mouths (about 1.45
-// times its radius). The units meet: m²/s² · mm² / (s⁻² · L) = mm.
-double PortLengthMm(double portAreaMm2, double tuningHz, double volumeL);
 
 class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
  public:

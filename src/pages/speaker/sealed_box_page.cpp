@@ -1,7 +1,7 @@
 #include "pages/speaker/sealed_box_page.h"
 
+#include "formulas/enclosure.h"
 #include "number/number_text.h"
-#include "pages/speaker/enclosure_formulas.h"
 #include "res/templates.h"
 
 namespace ohm {
@@ -15,15 +15,7 @@ constexpr const char* kDerivedRounding = "%.2f";
 constexpr double kUsualBoxQ = 0.78;
 constexpr double kHighestBoxQ = 0.9;
 
-// A driver with a high Fo / Q and a low Q (a strong motor) suits a vented box better.
-constexpr double kReflexFoOverQ = 80;
-constexpr double kReflexBelowQ = 0.3;
-
 }  // namespace
-
-double ComplianceRatio(double riseRatio) { return riseRatio * riseRatio - 1; }
-
-double SealedVolume(double driverVo, double complianceRatio) { return driverVo / complianceRatio; }
 
 CSealedBoxPage::CSealedBoxPage() : CCalcPage(res::SealedBoxTemplate()) {}
 
@@ -90,8 +82,9 @@ void CSealedBoxPage::OnCalc() {
       MessageBox("请提高箱体Q值");
       return;
     }
-    m_boxFreqHz = RoundThroughText(kDerivedRounding, m_boxQ / m_driverQ * m_driverFreqHz);
-    acousticLitres = SealedVolume(m_driverVolumeL, alpha);
+    m_boxFreqHz =
+        RoundThroughText(kDerivedRounding, SealedBoxHz(m_boxQ, m_driverQ, m_driverFreqHz));
+    acousticLitres = SealedVolumeLitres(m_driverVolumeL, alpha);
   } else {
     if (m_boxFreqHz < m_driverFreqHz) {
       MessageBox("目标箱体共振频率应比单元额定共振频率高");
@@ -102,8 +95,8 @@ void CSealedBoxPage::OnCalc() {
       MessageBox("请提高箱体共振频率");
       return;
     }
-    acousticLitres = SealedVolume(m_driverVolumeL, alpha);
-    m_boxQ = RoundThroughText(kDerivedRounding, m_boxFreqHz / m_driverFreqHz * m_driverQ);
+    acousticLitres = SealedVolumeLitres(m_driverVolumeL, alpha);
+    m_boxQ = RoundThroughText(kDerivedRounding, SealedBoxQ(m_boxFreqHz, m_driverFreqHz, m_driverQ));
   }
 
   const double boxLitres =
@@ -114,7 +107,7 @@ void CSealedBoxPage::OnCalc() {
   m_sidePanel = panels.side;
   m_topPanel = panels.top;
 
-  if (m_driverFreqHz / m_driverQ > kReflexFoOverQ && m_driverQ < kReflexBelowQ) {
+  if (SuitsVentedBox(m_driverFreqHz, m_driverQ)) {
     MessageBox("此单元建议使用倒相箱");
   }
   UpdateData(false);

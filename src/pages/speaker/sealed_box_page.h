@@ -10,15 +10,11 @@
 
 #include <string>
 
+#include "formulas/sealed_box.h"
 #include "pages/calc_page.h"
 #include "res/ids/sealed_box_page_ids.h"
 
 namespace ohm {
-
-// α = ratio² − 1 for a ratio Fc / Fo or Qtc / Q.
-double ComplianceRatio(double riseRatio);
-// The net volume Vb = Vo / α, in the unit of Vo.
-double SealedVolume(double driverVo, double complianceRatio);
 
 class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
  public:

@@ -9,30 +9,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
+#include "formulas/ei_transformer.h"
 #include "pages/calc_page.h"
 #include "res/ids/ei_transformer_page_ids.h"
 
 namespace ohm {
-
-inline constexpr int kEiGroups = 8;
-
-// The efficiency and the core factor of a transformer by its total secondary power.
-struct EiPowerTier {
-  double efficiency;  // η: output over input power
-  double coreFactor;  // p: core area A = √P·(100·p) mm², P in W
-};
-// The tier of a secondary power above 0 W, each tier including its upper bound; none above
-// 1000 W (or for 0 W and less).
-std::optional<EiPowerTier> EiTierFor(double secondaryWatts);
-
-// Turns per volt n = 10^10 / (4.44·f·B·A): f in Hz, B in Gauss, the core area A in mm².
-double EiTurnsPerVolt(double frequencyHz, double fluxGauss, double coreMm2);
-
-// The wire diameter in mm for a current at a current density in A/mm²: 1.13·√(I / J), the
-// diameter of a circle of area I / J (2/√π = 1.128).
-double EiWireMm(double amperes, double ampsPerMm2);
 
 class CEiTransformerPage : public CCalcPage, public ids::EiTransformerPage {
  public:

@@ -1,52 +1,16 @@
 #include "pages/winding/inductor_page.h"
 
-#include <cmath>
-#include <iterator>
-
 #include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-// The Brooks-coil equations with L in µH, R in Ω and lengths in mm.
-constexpr double kSideFactor = 8.66;     // c = √(L / R / 8.66)
-constexpr double kTurnsFactor = 19.88;   // N = √(L / c)·19.88
-constexpr double kWireFactor = 0.841;    // d = 0.841·c / √N
-constexpr double kLengthFactor = 187.3;  // ℓ = √(L·c)·187.3
-constexpr double kCopperGramsPerCm3 = 8.9;
-constexpr double kOuterAllowance = 1.04;  // the bobbin's cheeks reach a little past the wire
-
 // Beyond these the coil would have a winding wider than any double can describe sensibly.
 constexpr double kMaxMicrohenry = 1e16;
 constexpr double kMinOhms = 1e-16;
 
-constexpr double kMicrohenryPerUnit[] = {1e6, 1000.0, 1.0};  // H, mH, uH
-
 }  // namespace
-
-double MicrohenryPerUnit(int unitIndex) {
-  if (unitIndex < 0 || unitIndex >= static_cast<int>(std::size(kMicrohenryPerUnit))) return 1.0;
-  return kMicrohenryPerUnit[unitIndex];
-}
-
-BrooksCoil DesignBrooksCoil(double microhenry, double ohms) {
-  BrooksCoil coil;
-  coil.sideMm = std::sqrt(microhenry / ohms / kSideFactor);
-  coil.turns = std::sqrt(microhenry / coil.sideMm) * kTurnsFactor;
-  coil.wireMm = kWireFactor * coil.sideMm / std::sqrt(coil.turns);
-  coil.wireLengthMm = std::sqrt(microhenry * coil.sideMm) * kLengthFactor;
-  // Radius and length in centimetres, so that the volume is in cm³.
-  const double radiusCm = coil.wireMm / 20;
-  coil.wireGrams = radiusCm * kPi * radiusCm * (coil.wireLengthMm / 10) * kCopperGramsPerCm3;
-  coil.innerDiameterMm = 2 * coil.sideMm;
-  coil.outerDiameterMm = 4 * coil.sideMm * kOuterAllowance;
-  // Turns per layer is the winding depth over the wire diameter.
-  coil.layers = coil.turns / (coil.sideMm / coil.wireMm);
-  return coil;
-}
 
 CInductorPage::CInductorPage() : CCalcPage(res::InductorTemplate()) {}
 

@@ -6,27 +6,11 @@
 
 #include <string>
 
+#include "formulas/inductor.h"
 #include "pages/calc_page.h"
 #include "res/ids/inductor_page_ids.h"
 
 namespace ohm {
-
-// The coil that gives `microhenry` with a winding of `ohms`, every length in millimetres.
-struct BrooksCoil {
-  double sideMm = 0;  // c: height and depth of the winding
-  double turns = 0;
-  double wireMm = 0;  // bare copper diameter
-  double wireLengthMm = 0;
-  double wireGrams = 0;
-  double innerDiameterMm = 0;
-  double outerDiameterMm = 0;  // with a 4 % allowance for the bobbin
-  double layers = 0;
-};
-BrooksCoil DesignBrooksCoil(double microhenry, double ohms);
-
-// Microhenries per unit of the inductance unit box ("H", "mH", "uH"); an index outside the
-// list reads as microhenries.
-double MicrohenryPerUnit(int unitIndex);
 
 class CInductorPage : public CCalcPage, public ids::InductorPage {
  public:

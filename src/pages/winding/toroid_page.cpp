@@ -1,20 +1,10 @@
 #include "pages/winding/toroid_page.h"
 
-#include <cmath>
-#include <iterator>
-
 #include "number/number_text.h"
 #include "res/templates.h"
 
 namespace ohm {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kFormFactor = 4.44;     // 2π/√2: the sine wave's EMF per turn, per Hz and weber
-constexpr double kGaussFluxScale = 1e8;  // maxwells per weber, with the section in cm²
-constexpr double kSecondaryRegulation = 1.07;  // extra secondary turns for the copper losses
-
-constexpr double kGradeCoefficients[] = {0.68, 0.6, 0.71};  // 未知, A级, B级
 
 // The usual working ranges; anything outside falls back to the typical value.
 constexpr double kMinFlux = 8000, kMaxFlux = 18000, kDefaultFlux = 14000;  // Gs
@@ -27,30 +17,7 @@ constexpr const char* kWireFormat = "%.2f";
 constexpr const char* kRatioFormat = "%.4f";
 constexpr const char* kPowerFormat = "%.4f";
 
-bool Within(double value, double low, double high) { return value >= low && value <= high; }
-
 }  // namespace
-
-double ToroidGradeCoefficient(int gradeIndex) {
-  if (gradeIndex < 0 || gradeIndex >= static_cast<int>(std::size(kGradeCoefficients))) {
-    return kGradeCoefficients[0];
-  }
-  return kGradeCoefficients[gradeIndex];
-}
-
-double ToroidTurnsPerVolt(double frequencyHz, double sectionCm2, double stacking,
-                          double fluxGauss) {
-  return kGaussFluxScale / (kFormFactor * frequencyHz * sectionCm2 * stacking * fluxGauss);
-}
-
-double ToroidWireMm(double amperes, double ampsPerMm2) {
-  return std::sqrt(amperes / ampsPerMm2 / kPi);
-}
-
-double ToroidRatedPower(double sectionCm2, double stacking, double gradeCoefficient) {
-  const double root = sectionCm2 * stacking / gradeCoefficient;
-  return root * root;
-}
 
 CToroidPage::CToroidPage() : CCalcPage(res::ToroidTemplate()) {}
 
@@ -91,12 +58,9 @@ void CToroidPage::OnCalc() {
   UpdateData(true);
 
   // A secondary may be unused (0); the core and the primary must be real.
-  bool valid = true;
-  for (double volts : m_secondaryVolts) valid = valid && !(volts < 0);
-  for (double amps : m_secondaryAmps) valid = valid && !(amps < 0);
-  valid = valid && m_outerDiameter > 0 && m_innerDiameter > 0 && m_height > 0 && m_flux > 0 &&
-          m_primaryVolts > 0;
-  if (!valid) {
+  const Secondaries secondaries{m_secondaryVolts, m_secondaryAmps};
+  if (AnySecondaryNegative(secondaries) || !(m_outerDiameter > 0 && m_innerDiameter > 0 &&
+                                             m_height > 0 && m_flux > 0 && m_primaryVolts > 0)) {
     MessageBox("输入参数应大于0");
     return;
   }
@@ -111,46 +75,34 @@ void CToroidPage::OnCalc() {
   if (!Within(m_currentDensity, kMinDensity, kMaxDensity)) m_currentDensity = kDefaultDensity;
   if (!Within(m_stacking, kMinStacking, kMaxStacking)) m_stacking = kDefaultStacking;
   if (!(m_frequency > 0)) m_frequency = kDefaultFrequency;
-  const double grade = ToroidGradeCoefficient(m_grade);
 
-  double secondaryPower = 0;
-  for (int i = 0; i < kToroidGroups; ++i) {
-    secondaryPower += m_secondaryVolts[i] * m_secondaryAmps[i];
-  }
+  ToroidInputs in;
+  in.outerDiameterMm = m_outerDiameter;
+  in.innerDiameterMm = m_innerDiameter;
+  in.heightMm = m_height;
+  in.fluxGauss = m_flux;
+  in.stacking = m_stacking;
+  in.ampsPerMm2 = m_currentDensity;
+  in.gradeCoefficient = ToroidGradeCoefficient(m_grade);
+  in.primaryVolts = m_primaryVolts;
+  in.frequencyHz = m_frequency;
+  in.secondaries = secondaries;
+  const ToroidDesign design = DesignToroid(in);
 
-  // The core section is the ring's width times its height, in cm².
-  const double ringWidthMm = (m_outerDiameter - m_innerDiameter) / 2;
-  const double sectionCm2 = ringWidthMm * m_height / 100;
-
-  const double turnsPerVolt = ToroidTurnsPerVolt(m_frequency, sectionCm2, m_stacking, m_flux);
-  const double secondaryTurnsPerVolt = turnsPerVolt * kSecondaryRegulation;
-  const double primaryTurns = turnsPerVolt * m_primaryVolts;
-
-  std::array<double, kToroidGroups> turns{};
-  std::array<double, kToroidGroups> wire{};
-  for (int i = 0; i < kToroidGroups; ++i) {
-    if (m_secondaryVolts[i] == 0 || m_secondaryAmps[i] == 0) continue;
-    turns[i] = secondaryTurnsPerVolt * m_secondaryVolts[i];
-    wire[i] = ToroidWireMm(m_secondaryAmps[i], m_currentDensity);
-  }
-
-  const double ratedPower = ToroidRatedPower(sectionCm2, m_stacking, grade);
-  const double primaryWire = std::sqrt(ratedPower / (m_primaryVolts * m_currentDensity * kPi));
-
-  if (ratedPower < secondaryPower) {
+  if (design.ratedWatts < design.secondaryWatts) {
     MessageBox("次级功率大于额定功率");
     return;
   }
 
-  m_primaryWire = RoundThroughText(kWireFormat, primaryWire);
-  m_primaryTurns = RoundThroughText(kTurnsFormat, primaryTurns);
-  m_primaryTurnsPerVolt = RoundThroughText(kRatioFormat, turnsPerVolt);
-  m_secondaryTurnsPerVolt = RoundThroughText(kRatioFormat, secondaryTurnsPerVolt);
-  m_ratedPower = RoundThroughText(kPowerFormat, ratedPower);
-  m_secondaryPower = RoundThroughText(kPowerFormat, secondaryPower);
+  m_primaryWire = RoundThroughText(kWireFormat, design.primaryWireMm);
+  m_primaryTurns = RoundThroughText(kTurnsFormat, design.primaryTurns);
+  m_primaryTurnsPerVolt = RoundThroughText(kRatioFormat, design.turnsPerVolt);
+  m_secondaryTurnsPerVolt = RoundThroughText(kRatioFormat, design.secondaryTurnsPerVolt);
+  m_ratedPower = RoundThroughText(kPowerFormat, design.ratedWatts);
+  m_secondaryPower = RoundThroughText(kPowerFormat, design.secondaryWatts);
   for (int i = 0; i < kToroidGroups; ++i) {
-    m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, turns[i]);
-    m_secondaryWire[i] = RoundThroughText(kWireFormat, wire[i]);
+    m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, design.secondaries.turns[i]);
+    m_secondaryWire[i] = RoundThroughText(kWireFormat, design.secondaries.wireMm[i]);
   }
   UpdateData(false);
 }

@@ -7,26 +7,11 @@
 
 #include <array>
 
+#include "formulas/toroid.h"
 #include "pages/calc_page.h"
 #include "res/ids/toroid_page_ids.h"
 
 namespace ohm {
-
-inline constexpr int kToroidGroups = 8;
-
-// The core-grade coefficient of the rated-power rule P = (A·k / c)², by the list index of the
-// grade box: "未知" 0.68, "A级" 0.6, "B级" 0.71. An index outside the list reads as "未知".
-double ToroidGradeCoefficient(int gradeIndex);
-
-// Primary turns per volt n = 10^8 / (4.44·f·A·k·B): f in Hz, the core section A in cm², the
-// stacking factor k, the flux density B in Gauss.
-double ToroidTurnsPerVolt(double frequencyHz, double sectionCm2, double stacking, double fluxGauss);
-
-// The bare wire diameter in mm for a current at a current density in A/mm²: √(I / J / π).
-double ToroidWireMm(double amperes, double ampsPerMm2);
-
-// The power in watts a core of section A (cm²) can carry: (A·k / c)².
-double ToroidRatedPower(double sectionCm2, double stacking, double gradeCoefficient);
 
 class CToroidPage : public CCalcPage, public ids::ToroidPage {
  public:

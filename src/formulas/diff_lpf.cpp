@@ -1,6 +1,7 @@
-#include "pages/filter/diff_lpf_formulas.h"
+#include "formulas/diff_lpf.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace ohm {
 
@@ -8,7 +9,6 @@ const double kHalfSqrt2 = std::sqrt(2.0) / 2.0;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPicofarad = 1e-12;  // F per pF
 
 }  // namespace
@@ -29,7 +29,7 @@ double DiffLpfDiscriminant(double alpha, double gain, double ratio) {
 
 DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double kilohertz, double c5Pf,
                                double c2Pf, double discriminant) {
-  const double twoPi = 2 * kPi;
+  const double twoPi = 2 * std::numbers::pi;
   const double v = twoPi * kilohertz * 1000;  // rad/s
   const double omega = shape.w * v;
   const double root = std::sqrt(discriminant) + shape.alpha;
@@ -38,8 +38,10 @@ DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double kilohertz
   return {r4 / gain, r3, r4};
 }
 
+double DiffLpfGain(double r1Ohms, double r4Ohms) { return r4Ohms / r1Ohms; }
+
 double DiffLpfCornerKhz(DiffLpfShape shape, double r4Ohms, double c5Pf, double discriminant) {
-  const double twoPi = 2 * kPi;
+  const double twoPi = 2 * std::numbers::pi;
   const double t = std::sqrt(discriminant) + shape.alpha;
   const double u = twoPi * r4Ohms * c5Pf * kPicofarad;  // s
   return t / (shape.w * u) / 1000;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "pages/filter/active_filter_formulas.h"
-#include "pages/filter/diff_lpf_formulas.h"
-#include "pages/filter/rc_filter_page.h"
+#include "formulas/active_filter.h"
+#include "formulas/diff_lpf.h"
+#include "formulas/rc_filter.h"
 
 namespace ohm {
 namespace {

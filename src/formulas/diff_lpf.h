@@ -37,6 +37,9 @@ struct DiffLpfResistors {
 DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double kilohertz, double c5Pf,
                                double c2Pf, double discriminant);
 
+// The gain of given parts: G = R4 / R1.
+double DiffLpfGain(double r1Ohms, double r4Ohms);
+
 // The -3 dB frequency of given parts: F = (√D + α) / (W·2π·R4·C5) in KHz.
 double DiffLpfCornerKhz(DiffLpfShape shape, double r4Ohms, double c5Pf, double discriminant);
 

@@ -1,20 +1,19 @@
 // The Zobel network and the L-pad checked as circuits, and the label of the frequency field.
+#include "formulas/compensation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "pages/speaker/compensation_page.h"
+#include <numbers>
 
 namespace ohm {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 TEST(CompensationFormulas, ZobelCapacitorMatchesTheRatedImpedanceAtTheRise) {
   // At the frequency where the coil reaches 1.4·Z, the capacitor's reactance is 1.4·Z too.
   for (double z : {4.0, 8.0, 6.5}) {
-    const double c_F = ZobelCapacitance_uF(5000, z) / 1000000;
-    EXPECT_NEAR(1 / (2 * kPi * 5000 * c_F), 1.4 * z, 1e-9) << z;
+    const double c_F = ZobelCapacitanceUf(5000, z) / 1000000;
+    EXPECT_NEAR(1 / (2 * std::numbers::pi * 5000 * c_F), 1.4 * z, 1e-9) << z;
   }
 }
 
@@ -22,9 +21,9 @@ TEST(CompensationFormulas, LPadKeepsTheLoadAndAttenuates) {
   for (double a : {0.5, 3.0, 6.0, 10.0, 20.0}) {
     const double z = 8;
     const LPad pad = LPadResistors(a, z);
-    const double shunt = pad.r2_ohm * z / (pad.r2_ohm + z);
-    EXPECT_NEAR(pad.r1_ohm + shunt, z, 1e-12) << a;  // the amplifier's load
-    EXPECT_NEAR(20 * std::log10((pad.r1_ohm + shunt) / shunt), a, 1e-12) << a;  // the loss
+    const double shunt = pad.r2Ohms * z / (pad.r2Ohms + z);
+    EXPECT_NEAR(pad.r1Ohms + shunt, z, 1e-12) << a;  // the amplifier's load
+    EXPECT_NEAR(20 * std::log10((pad.r1Ohms + shunt) / shunt), a, 1e-12) << a;  // the loss
   }
 }
 

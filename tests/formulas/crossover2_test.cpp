@@ -6,16 +6,15 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <vector>
 
-#include "pages/speaker/crossover_formulas.h"
+#include "formulas/crossover.h"
 
 namespace ohm {
 namespace {
 
 using Complex = std::complex<double>;
-constexpr double kPi = 3.141592653589793;
-
 enum class Kind { L_mH, C_uF };
 enum class Place { Series, Shunt };
 struct Part {
@@ -26,8 +25,8 @@ struct Part {
 
 // |Vload / Vsource| of a ladder (first part next to the source) into a resistance, from the
 // product of the parts' chain matrices.
-double Gain(const std::vector<Part>& ladder, double load_ohm, double f_Hz) {
-  const double w = 2 * kPi * f_Hz;
+double Gain(const std::vector<Part>& ladder, double load_ohm, double frequencyHz) {
+  const double w = 2 * std::numbers::pi * frequencyHz;
   Complex a = 1, b = 0, c = 0, d = 1;
   for (const Part& p : ladder) {
     const Complex z = p.kind == Kind::L_mH ? Complex(0, w * p.value / 1000)
@@ -46,16 +45,16 @@ double Gain(const std::vector<Part>& ladder, double load_ohm, double f_Hz) {
 }
 
 std::vector<Part> Woofer(const TwoWayWooferParts& p) {
-  return {{Kind::L_mH, Place::Series, p.l1_mH},
-          {Kind::C_uF, Place::Shunt, p.c3_uF},
-          {Kind::L_mH, Place::Series, p.l2_mH},
-          {Kind::C_uF, Place::Shunt, p.c4_uF}};
+  return {{Kind::L_mH, Place::Series, p.l1Mh},
+          {Kind::C_uF, Place::Shunt, p.c3Uf},
+          {Kind::L_mH, Place::Series, p.l2Mh},
+          {Kind::C_uF, Place::Shunt, p.c4Uf}};
 }
 std::vector<Part> Tweeter(const TwoWayTweeterParts& p) {
-  return {{Kind::C_uF, Place::Series, p.c1_uF},
-          {Kind::L_mH, Place::Shunt, p.l3_mH},
-          {Kind::C_uF, Place::Series, p.c2_uF},
-          {Kind::L_mH, Place::Shunt, p.l4_mH}};
+  return {{Kind::C_uF, Place::Series, p.c1Uf},
+          {Kind::L_mH, Place::Shunt, p.l3Mh},
+          {Kind::C_uF, Place::Series, p.c2Uf},
+          {Kind::L_mH, Place::Shunt, p.l4Mh}};
 }
 // A part that the order leaves out reads 0. For a series inductor or a shunt capacitor that is
 // no part at all, but a series capacitor or a shunt inductor of 0 would be a break or a short:

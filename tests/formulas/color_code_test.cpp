@@ -1,10 +1,10 @@
 // Reading the bands: every multiplier colour, with the five-band digits brown red orange
 // (N = 123) and the four-band digits yellow violet (N = 47).
+#include "formulas/color_code.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "pages/circuit/color_code_page.h"
 
 namespace ohm {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 
-#include "pages/speaker/crossover_formulas.h"
+#include "formulas/crossover.h"
 
 namespace ohm {
 namespace {
 
 using Complex = std::complex<double>;
-constexpr double kPi = 3.141592653589793;
 const double kMinus3dB = 1 / std::sqrt(2.0);
 
 // Series impedance zs, then the shunt admittance ys across the load r: |Vr / Vsource|.
@@ -21,13 +21,15 @@ double Gain(Complex zs, Complex ys, double r) {
 
 // A low-pass edge (series L, shunt C) and a high-pass edge (series C, shunt L) at f.
 double LowPassGain(const LowPassEdge& e, double r, double f) {
-  const double w = 2 * kPi * f;
-  return Gain(Complex(0, w * e.seriesL_mH / 1000), Complex(0, w * e.shuntC_uF / 1000000), r);
+  const double w = 2 * std::numbers::pi * f;
+  return Gain(Complex(0, w * e.seriesInductanceMh / 1000),
+              Complex(0, w * e.shuntCapacitanceUf / 1000000), r);
 }
 double HighPassGain(const HighPassEdge& e, double r, double f) {
-  const double w = 2 * kPi * f;
-  const Complex shunt = e.shuntL_mH == 0 ? Complex(0) : 1.0 / Complex(0, w * e.shuntL_mH / 1000);
-  return Gain(1.0 / Complex(0, w * e.seriesC_uF / 1000000), shunt, r);
+  const double w = 2 * std::numbers::pi * f;
+  const Complex shunt =
+      e.shuntInductanceMh == 0 ? Complex(0) : 1.0 / Complex(0, w * e.shuntInductanceMh / 1000);
+  return Gain(1.0 / Complex(0, w * e.seriesCapacitanceUf / 1000000), shunt, r);
 }
 
 TEST(CrossoverFormulas, ThreeWayEdgesAreFirstAndSecondOrderButterworth) {
@@ -35,8 +37,8 @@ TEST(CrossoverFormulas, ThreeWayEdgesAreFirstAndSecondOrderButterworth) {
     SCOPED_TRACE(slope);
     const LowPassEdge low = ThreeWayLowPass(slope, 3000, 6);
     const HighPassEdge high = ThreeWayHighPass(slope, 600, 6);
-    EXPECT_EQ(low.shuntC_uF == 0, slope == 0);
-    EXPECT_EQ(high.shuntL_mH == 0, slope == 0);
+    EXPECT_EQ(low.shuntCapacitanceUf == 0, slope == 0);
+    EXPECT_EQ(high.shuntInductanceMh == 0, slope == 0);
     EXPECT_NEAR(LowPassGain(low, 6, 3000), kMinus3dB, 1e-12);
     EXPECT_NEAR(HighPassGain(high, 6, 600), kMinus3dB, 1e-12);
     // One octave into the stop band: 1/√(1 + 2^(2n)).
@@ -44,8 +46,8 @@ TEST(CrossoverFormulas, ThreeWayEdgesAreFirstAndSecondOrderButterworth) {
     EXPECT_NEAR(HighPassGain(high, 6, 300), 1 / std::sqrt(slope == 0 ? 5.0 : 17.0), 1e-12);
   }
   // Only two orders exist on the three-way page.
-  EXPECT_EQ(ThreeWayLowPass(2, 3000, 6).seriesL_mH, 0);
-  EXPECT_EQ(ThreeWayHighPass(3, 600, 6).seriesC_uF, 0);
+  EXPECT_EQ(ThreeWayLowPass(2, 3000, 6).seriesInductanceMh, 0);
+  EXPECT_EQ(ThreeWayHighPass(3, 600, 6).seriesCapacitanceUf, 0);
 }
 
 }  // namespace

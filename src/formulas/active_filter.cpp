@@ -1,14 +1,13 @@
-#include "pages/filter/active_filter_formulas.h"
+#include "formulas/active_filter.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace ohm {
 
 const double kSqrt2 = std::sqrt(2.0);
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Bessel coefficients of the equal-resistor low-pass and the equal-capacitor high-pass.
 constexpr double kBesselLowPassC1 = 0.9076;
@@ -25,7 +24,7 @@ double GeometricTimeConstant(double c1Pf, double c2Pf, double r1Ohms, double r2O
 
 CapacitorPair SallenKeyLowPassCapacitors(double ohms, double kilohertz,
                                          SallenKeyResponse response) {
-  const double twoPi = 2 * kPi;
+  const double twoPi = 2 * std::numbers::pi;
   const double w = twoPi * ohms * kilohertz * 1000;  // rad/s · Ω
   if (response == SallenKeyResponse::Butterworth) {
     const double c1 = kSqrt2 / w * 1e12;
@@ -36,7 +35,7 @@ CapacitorPair SallenKeyLowPassCapacitors(double ohms, double kilohertz,
 
 ResistorPair SallenKeyHighPassResistors(double picofarads, double kilohertz,
                                         SallenKeyResponse response) {
-  const double twoPi = 2 * kPi;
+  const double twoPi = 2 * std::numbers::pi;
   const double w = twoPi * picofarads * kilohertz * 1e-9;  // rad/s · F, from pF and KHz
   if (response == SallenKeyResponse::Butterworth) {
     return {kSqrt2 / (2 * w), kSqrt2 / w};
@@ -45,7 +44,7 @@ ResistorPair SallenKeyHighPassResistors(double picofarads, double kilohertz,
 }
 
 double SallenKeyNaturalKhz(double c1Pf, double c2Pf, double r1Ohms, double r2Ohms) {
-  const double twoPi = 2 * kPi;
+  const double twoPi = 2 * std::numbers::pi;
   const double w = GeometricTimeConstant(c1Pf, c2Pf, r1Ohms, r2Ohms) * twoPi;
   return (1 / w) * 1e9;
 }

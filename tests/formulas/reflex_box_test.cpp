@@ -1,4 +1,6 @@
 // The vented-box alignment chart and the formulas of the bass-reflex page.
+#include "formulas/reflex_box.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,9 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "formulas/reflex_alignment.h"
 #include "number/number_text.h"
-#include "pages/speaker/reflex_alignment_table.h"
-#include "pages/speaker/reflex_box_page.h"
 
 namespace ohm {
 namespace {
@@ -72,12 +73,12 @@ TEST(ReflexBoxFormulas, FlattestFits) {
   // Q 0.4, Fo 40 Hz, Vo 50 L: Vb = 0.4^2.87 · 750 = 54.072 L, Fb = 16.8 / 0.4^0.9 = 38.32 Hz,
   // F3 = 10.4 / 0.4^1.4 = 37.51 Hz.
   const ReflexDesign design = FlattestReflexDesign(0.4, 40, 50);
-  EXPECT_NEAR(design.volumeL, 54.072, 0.0005);
+  EXPECT_NEAR(design.volumeLitres, 54.072, 0.0005);
   EXPECT_NEAR(design.tuningHz, 38.32, 0.005);
   EXPECT_NEAR(design.cutoffHz, 37.51, 0.005);
 
   const ReflexDesign none = FlattestReflexDesign(0, 40, 50);
-  EXPECT_EQ(none.volumeL, 0);
+  EXPECT_EQ(none.volumeLitres, 0);
   EXPECT_EQ(none.tuningHz, std::numeric_limits<double>::infinity());
   EXPECT_EQ(none.cutoffHz, std::numeric_limits<double>::infinity());
 }

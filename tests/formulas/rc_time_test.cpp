@@ -1,9 +1,9 @@
 // The time unit an RC result is shown in, at the edges of each range.
+#include "formulas/rc_time.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "pages/circuit/rc_time_page.h"
 
 namespace ohm {
 namespace {

@@ -1,14 +1,13 @@
-#include "pages/speaker/enclosure_formulas.h"
+#include "formulas/enclosure.h"
 
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "number/number_text.h"
 
 namespace ohm {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // Index 0 is the caption of the list; it computes like the last item.
 constexpr BoxProportion kProportions[] = {
@@ -40,7 +39,7 @@ double DriverVolumeLitres(double coneDiameterMm, double coneHeightMm, double mag
                           double magnetThicknessMm) {
   const double coneMm3 = std::pow(coneDiameterMm / 2, 2) * coneHeightMm;
   const double magnetMm3 = std::pow(magnetDiameterMm / 2, 2) * magnetThicknessMm;
-  return (coneMm3 + magnetMm3) * kPi * 0.000001;
+  return (coneMm3 + magnetMm3) * std::numbers::pi * 0.000001;
 }
 
 double CompensatedVolumeLitres(double acousticLitres, bool compensate, double allowancePercent,

@@ -1,11 +1,12 @@
 // The closed-box volume and the panel sizes both box pages cut.
+#include "formulas/sealed_box.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "pages/speaker/enclosure_formulas.h"
-#include "pages/speaker/sealed_box_page.h"
+#include "formulas/enclosure.h"
 
 namespace ohm {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 TEST(SealedBoxFormulas, VolumeFromTheRiseOfResonance) {
   // Fc / Fo = 1.5: α = 1.25, so 50 L of driver compliance needs 40 L.
   EXPECT_DOUBLE_EQ(ComplianceRatio(1.5), 1.25);
-  EXPECT_DOUBLE_EQ(SealedVolume(50, ComplianceRatio(1.5)), 40);
+  EXPECT_DOUBLE_EQ(SealedVolumeLitres(50, ComplianceRatio(1.5)), 40);
   EXPECT_EQ(ComplianceRatio(1), 0);
 }
 

@@ -1,0 +1,27 @@
+#include "formulas/rc_filter.h"
+
+#include <numbers>
+
+namespace ohm {
+namespace {
+
+// pF · Ω and KHz · pF products back to the page's units.
+constexpr double kUnitScale = 1000000000.0;
+
+}  // namespace
+
+// Each product is taken as 2π first and then the two values in the order named, as a hand
+// calculation would; the order can change the last bit of the result.
+double RcCornerKhz(double ohms, double picofarads) {
+  return 1 / (2 * std::numbers::pi * ohms * picofarads) * kUnitScale;
+}
+
+double RcResistanceOhms(double kilohertz, double picofarads) {
+  return 1 / (2 * std::numbers::pi * kilohertz * picofarads) * kUnitScale;
+}
+
+double RcCapacitancePf(double ohms, double kilohertz) {
+  return 1 / (2 * std::numbers::pi * ohms * kilohertz) * kUnitScale;
+}
+
+}  // namespace ohm
