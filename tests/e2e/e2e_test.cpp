@@ -77,8 +77,13 @@ std::vector<Scenario> LoadFile(const std::filesystem::path& path) {
     try {
       s.scenario = json::parse(text);
       s.name = s.scenario.value("name", s.name);
+      // Both players take the steps by number: names resolve as the runner resolves them.
+      s.scenario = drive::WithControlNumbers(s.scenario);
     } catch (const json::exception&) {
       s.name = "unparsable line " + std::to_string(number);
+    } catch (const drive::ScenarioError& error) {
+      s.name += std::string(": ") + error.what();
+      s.scenario = json();
     }
     scenarios.push_back(std::move(s));
   }

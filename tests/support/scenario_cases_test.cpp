@@ -1,16 +1,19 @@
 // Runs every case of tests/cases/*.jsonl through the scenario engine. A case is one line:
 //   {"name": "...", "page": 131, "steps": [...], "expect": {...}}
-// "expect" is matched as a subset of the answer (see json_expect.h). Lines that start with
-// "//" are comments; blank lines are skipped.
+// "expect" is matched as a subset of the answer (see json_expect.h). Controls are named as the
+// page's code names them, in the steps and as the keys of "expect"'s "controls" (the runner's
+// answer keys them by number). Lines that start with "//" are comments; blank lines are skipped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "drive/scenario_engine.h"
+#include "res/ids/dialog_ids.h"
 #include "support/json_expect.h"
 
 namespace {
@@ -55,6 +58,29 @@ std::vector<Case> LoadCases() {
   return cases;
 }
 
+// The expected answer with its "controls" keyed by number, as the answer keys them: a name is
+// looked up on the page the case addresses. Sets error for a name the page does not declare.
+nlohmann::json ControlsByNumber(const nlohmann::json& scenario, std::string& error) {
+  nlohmann::json expect = scenario["expect"];
+  if (!expect.is_object() || !expect.contains("controls") || !expect["controls"].is_object()) {
+    return expect;
+  }
+  const int page = scenario.value("page", 0);
+  nlohmann::json controls = nlohmann::json::object();
+  for (const auto& [key, value] : expect["controls"].items()) {
+    const bool number = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+    const std::optional<int> id =
+        number ? std::optional<int>(std::stoi(key)) : ohm::ids::ControlIdNamed(page, key);
+    if (!id) {
+      error = "template " + std::to_string(page) + " has no control named " + key;
+      return expect;
+    }
+    controls[std::to_string(*id)] = value;
+  }
+  expect["controls"] = controls;
+  return expect;
+}
+
 class ScenarioCase : public testing::TestWithParam<Case> {};
 
 TEST_P(ScenarioCase, AnswersAsExpected) {
@@ -62,8 +88,11 @@ TEST_P(ScenarioCase, AnswersAsExpected) {
   SCOPED_TRACE(c.file + ".jsonl:" + std::to_string(c.line) + " " + c.name);
   ASSERT_TRUE(c.scenario.is_object()) << "the line is not a JSON object";
   ASSERT_TRUE(c.scenario.contains("expect")) << "the case has no \"expect\"";
+  std::string error;
+  const nlohmann::json expect = ControlsByNumber(c.scenario, error);
+  ASSERT_TRUE(error.empty()) << error;
   const nlohmann::json answer = ohm::drive::RunScenario(c.scenario);
-  const std::string mismatch = ohm::test::JsonMismatch(c.scenario["expect"], answer);
+  const std::string mismatch = ohm::test::JsonMismatch(expect, answer);
   EXPECT_TRUE(mismatch.empty()) << mismatch;
 }
 
