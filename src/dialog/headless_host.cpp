@@ -50,33 +50,13 @@ void HeadlessHost::EndModal(CDialog& dialog, int result) {
 
 void HeadlessHost::PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
                                std::intptr_t lParam) {
-  std::lock_guard lock(m_mutex);
-  m_posted.push_back(Posted{&target, message, wParam, lParam});
+  m_posted.Post(target, message, wParam, lParam);
 }
 
-void HeadlessHost::DiscardPosted(CDialog& target) {
-  std::lock_guard lock(m_mutex);
-  std::erase_if(m_posted, [&](const Posted& posted) { return posted.target == &target; });
-}
+void HeadlessHost::DiscardPosted(CDialog& target) { m_posted.Discard(target); }
 
-int HeadlessHost::DeliverPosted() {
-  int delivered = 0;
-  for (;;) {
-    Posted next{};
-    {
-      std::lock_guard lock(m_mutex);
-      if (m_posted.empty()) return delivered;
-      next = m_posted.front();
-      m_posted.pop_front();
-    }
-    next.target->SendMessage(next.message, next.wParam, next.lParam);
-    ++delivered;
-  }
-}
+int HeadlessHost::DeliverPosted() { return m_posted.Deliver().delivered; }
 
-bool HeadlessHost::HasPosted() const {
-  std::lock_guard lock(m_mutex);
-  return !m_posted.empty();
-}
+bool HeadlessHost::HasPosted() const { return !m_posted.Empty(); }
 
 }  // namespace ohm

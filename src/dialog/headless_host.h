@@ -5,13 +5,12 @@
 // ended it.
 #pragma once
 
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "dialog/host.h"
+#include "dialog/posted_queue.h"
 
 namespace ohm {
 
@@ -53,15 +52,8 @@ class HeadlessHost : public Host {
   std::function<void(CDialog&)> onModal;
 
  private:
-  struct Posted {
-    CDialog* target;
-    unsigned message;
-    std::uintptr_t wParam;
-    std::intptr_t lParam;
-  };
   Host* m_previous;
-  mutable std::mutex m_mutex;
-  std::deque<Posted> m_posted;
+  PostedQueue m_posted;
   std::vector<std::pair<CDialog*, int>> m_modalResults;
 };
 

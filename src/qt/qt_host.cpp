@@ -139,33 +139,16 @@ void QtHost::EndModal(CDialog& dialog, int result) {
 
 void QtHost::PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
                          std::intptr_t lParam) {
-  {
-    std::lock_guard lock(m_mutex);
-    m_posted.push_back(Posted{&target, message, wParam, lParam});
-  }
+  m_posted.Post(target, message, wParam, lParam);
   QMetaObject::invokeMethod(this, &QtHost::DeliverPosted, Qt::QueuedConnection);
 }
 
-void QtHost::DiscardPosted(CDialog& target) {
-  std::lock_guard lock(m_mutex);
-  std::erase_if(m_posted, [&](const Posted& posted) { return posted.target == &target; });
-}
+void QtHost::DiscardPosted(CDialog& target) { m_posted.Discard(target); }
 
+// On the user-interface thread. A message that arrives while a handler started by the user
+// runs (inside a message box's loop, say) waits for it to return and is tried again shortly.
 void QtHost::DeliverPosted() {
-  for (;;) {
-    if (IsUserActionRunning()) {
-      m_retry.start();
-      return;
-    }
-    Posted next{};
-    {
-      std::lock_guard lock(m_mutex);
-      if (m_posted.empty()) return;
-      next = m_posted.front();
-      m_posted.pop_front();
-    }
-    next.target->SendMessage(next.message, next.wParam, next.lParam);
-  }
+  if (m_posted.Deliver(IsUserActionRunning).heldBack) m_retry.start();
 }
 
 }  // namespace ohm::qt

@@ -3,14 +3,13 @@
 
 #include <QObject>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "dialog/host.h"
+#include "dialog/posted_queue.h"
 
 class QWidget;
 
@@ -40,17 +39,10 @@ class QtHost : public QObject, public Host {
  private:
   void DeliverPosted();
 
-  struct Posted {
-    CDialog* target;
-    unsigned message;
-    std::uintptr_t wParam;
-    std::intptr_t lParam;
-  };
   Host* m_previous;
   std::map<std::pair<std::string, int>, BaseUnits> m_baseUnits;
   std::map<CDialog*, QWidget*> m_modalWindows;
-  std::mutex m_mutex;
-  std::deque<Posted> m_posted;
+  PostedQueue m_posted;
   QTimer m_retry;  // posted messages wait while a handler runs
 };
 
