@@ -1,0 +1,354 @@
+#include "win32/dialog_window.h"
+
+#include <string>
+
+#include "win32/pictures.h"
+#include "win32/text.h"
+#include "win32/windows_api.h"
+
+namespace ohm::win32 {
+namespace {
+
+std::map<const CDialog*, DialogWindow*>& Registry() {
+  static std::map<const CDialog*, DialogWindow*> windows;
+  return windows;
+}
+
+std::map<HWND, DialogWindow*>& HandleRegistry() {
+  static std::map<HWND, DialogWindow*> windows;
+  return windows;
+}
+
+// A dialog window being created: its procedure sees WM_SETFONT and WM_INITDIALOG before
+// CreateDialogIndirectParamW has returned the handle.
+DialogWindow* g_creating = nullptr;
+
+std::wstring WindowTextOf(HWND hwnd) {
+  const int length = GetWindowTextLengthW(hwnd);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(hwnd, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
+
+bool IsMultiLine(const ControlSpec& spec) {
+  return spec.type == ControlType::RichEdit || (spec.type == ControlType::Edit && spec.multiLine);
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const TemplateOptions& options)
+    : m_dialog(dialog), m_spec(model::Describe(dialog)), m_options(options) {
+  for (CDialog* child : model::Children(dialog)) {
+    m_options.holders.insert(model::ParentControl(*child));
+  }
+  for (const ControlSpec& control : m_spec.controls) {
+    if (control.id != kNoControl) m_specs[control.id] = &control;
+  }
+  const std::vector<unsigned char> bytes = BuildDialogTemplate(m_spec, m_options);
+  g_creating = this;
+  CreateDialogIndirectParamW(
+      GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+      parent != nullptr ? parent : owner, &DialogWindow::Procedure, reinterpret_cast<LPARAM>(this));
+  g_creating = nullptr;
+  if (m_hwnd == nullptr) return;
+  Registry()[&m_dialog] = this;
+  HandleRegistry()[m_hwnd] = this;
+
+  for (const ControlSpec& control : m_spec.controls) {
+    if (control.id == kNoControl) continue;
+    HWND hwnd = GetDlgItem(m_hwnd, control.id);
+    if (hwnd == nullptr) continue;
+    m_controls[control.id] = hwnd;
+    if (control.type == ControlType::RichEdit) {
+      SendMessageW(hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
+      SendMessageW(hwnd, EM_EXLIMITTEXT, 0, 1 << 20);
+    }
+    Sync(control.id, ~0u);
+  }
+  if (parent == nullptr) {
+    SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ApplicationIcon(false)));
+    SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ApplicationIcon(true)));
+    AddSystemMenu();
+  }
+  model::SetView(m_dialog, this);
+  // A page's controls are made when it is first shown: every page's model exists from the
+  // start, and the window opens without building twenty pages nobody has looked at yet.
+  for (CDialog* child : model::Children(m_dialog)) {
+    if (model::IsVisible(*child)) BuildChild(*child);
+  }
+  WindowChanged();
+}
+
+DialogWindow::~DialogWindow() {
+  model::SetView(m_dialog, nullptr);
+  m_children.clear();
+  Registry().erase(&m_dialog);
+  if (m_hwnd != nullptr) {
+    HandleRegistry().erase(m_hwnd);
+    DestroyWindow(m_hwnd);
+  }
+}
+
+void DialogWindow::AddSystemMenu() {
+  const auto items = model::SystemMenu(m_dialog);
+  if (items.empty()) return;
+  HMENU menu = GetSystemMenu(m_hwnd, FALSE);
+  if (menu == nullptr) return;
+  for (const auto& [command, text] : items) {
+    if (command == 0) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else {
+      AppendMenuW(menu, MF_STRING, command, Wide(text).c_str());
+    }
+  }
+}
+
+HWND DialogWindow::ControlHandle(int controlId) const {
+  const auto it = m_controls.find(controlId);
+  return it != m_controls.end() ? it->second : nullptr;
+}
+
+const ControlSpec* DialogWindow::SpecOf(int controlId) const {
+  const auto it = m_specs.find(controlId);
+  return it != m_specs.end() ? it->second : nullptr;
+}
+
+DialogWindow* DialogWindow::ChildWindow(const CDialog& child) const {
+  for (const auto& window : m_children) {
+    if (&window->Dialog() == &child) return window.get();
+  }
+  return nullptr;
+}
+
+DialogWindow* DialogWindow::WindowOf(const CDialog& dialog) {
+  const auto it = Registry().find(&dialog);
+  return it != Registry().end() ? it->second : nullptr;
+}
+
+bool DialogWindow::FindControlOf(HWND hwnd, DialogWindow** window, int* controlId) {
+  HWND below = nullptr;
+  for (HWND h = hwnd; h != nullptr; below = h, h = GetParent(h)) {
+    const auto it = HandleRegistry().find(h);
+    if (it == HandleRegistry().end()) continue;
+    *window = it->second;
+    *controlId = below != nullptr ? GetDlgCtrlID(below) : kNoControl;
+    // A control's part (the edit of a list box, say) answers for its control.
+    if (below != nullptr && it->second->SpecOf(*controlId) == nullptr) *controlId = kNoControl;
+    return true;
+  }
+  return false;
+}
+
+void DialogWindow::BuildChild(CDialog& child) {
+  HWND holder = ControlHandle(model::ParentControl(child));
+  m_children.push_back(std::make_unique<DialogWindow>(child, holder != nullptr ? holder : m_hwnd,
+                                                      nullptr, m_options));
+}
+
+void DialogWindow::ChildWindowChanged(CDialog& child) {
+  if (ChildWindow(child) == nullptr && model::IsVisible(child)) BuildChild(child);
+}
+
+void DialogWindow::WindowChanged() {
+  if (m_hwnd == nullptr) return;
+  if (model::Parent(m_dialog) != nullptr) {
+    const Rect r = model::WindowRect(m_dialog);
+    SetWindowPos(m_hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(m_hwnd, model::IsVisible(m_dialog) ? SW_SHOWNA : SW_HIDE);
+    return;
+  }
+  const std::wstring caption = Wide(model::Caption(m_dialog));
+  if (WindowTextOf(m_hwnd) != caption) SetWindowTextW(m_hwnd, caption.c_str());
+}
+
+void DialogWindow::FocusControl(int controlId) {
+  HWND target = controlId == kNoControl ? m_hwnd : ControlHandle(controlId);
+  if (target == nullptr || GetFocus() == target) return;
+  SetFocus(target);
+}
+
+void DialogWindow::ControlChanged(int controlId, unsigned changes) {
+  if (ControlHandle(controlId) != nullptr) Sync(controlId, changes);
+}
+
+void DialogWindow::Sync(int controlId, unsigned changes) {
+  HWND hwnd = ControlHandle(controlId);
+  const ControlSpec* spec = SpecOf(controlId);
+  if (hwnd == nullptr || spec == nullptr) return;
+  const ControlShown shown = model::Shown(m_dialog, controlId);
+  m_syncing = true;
+  if (changes & kChangedEnabled) EnableWindow(hwnd, shown.enabled ? TRUE : FALSE);
+  if (changes & kChangedVisible) ShowWindow(hwnd, shown.visible ? SW_SHOWNA : SW_HIDE);
+
+  switch (spec->type) {
+    case ControlType::Edit:
+    case ControlType::RichEdit: {
+      const std::wstring text = IsMultiLine(*spec) ? WithCrLf(Wide(shown.text)) : Wide(shown.text);
+      const bool replaced = (changes & kChangedText) && WindowTextOf(hwnd) != text &&
+                            WithoutCr(WindowTextOf(hwnd)) != WithoutCr(text);
+      if (replaced) SetWindowTextW(hwnd, text.c_str());
+      if (changes & kChangedReadOnly) {
+        SendMessageW(hwnd, EM_SETREADONLY, shown.readOnly ? TRUE : FALSE, 0);
+      }
+      // The caret and the selected range are the model's: a text the program writes shows
+      // from its start, a rejected field is selected whole.
+      if (spec->type == ControlType::Edit && (replaced || (changes & kChangedSelection))) {
+        SendMessageW(hwnd, EM_SETSEL, static_cast<WPARAM>(shown.selStart),
+                     static_cast<LPARAM>(shown.selEnd));
+        SendMessageW(hwnd, EM_SCROLLCARET, 0, 0);
+      }
+      if (spec->type == ControlType::RichEdit && replaced) SendMessageW(hwnd, EM_SETSEL, 0, 0);
+      break;
+    }
+    case ControlType::ComboBox:
+      if (changes & kChangedItems) {
+        SendMessageW(hwnd, CB_RESETCONTENT, 0, 0);
+        for (const std::string& item : shown.items) {
+          SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+        }
+      }
+      if (changes & (kChangedSelection | kChangedItems)) {
+        SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(shown.selection), 0);
+      }
+      break;
+    case ControlType::CheckBox:
+    case ControlType::RadioButton:
+      if (changes & kChangedChecked) {
+        SendMessageW(hwnd, BM_SETCHECK, shown.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+      }
+      [[fallthrough]];
+    case ControlType::PushButton:
+    case ControlType::GroupBox:
+    case ControlType::Static:
+      if (changes & kChangedText) {
+        const std::wstring text = Wide(shown.text);
+        if (WindowTextOf(hwnd) != text) SetWindowTextW(hwnd, text.c_str());
+      }
+      break;
+    case ControlType::Picture:
+      break;
+  }
+  m_syncing = false;
+}
+
+void DialogWindow::OnCommand(int controlId, int code, HWND control) {
+  const ControlSpec* spec = SpecOf(controlId);
+  if (spec == nullptr || m_syncing) return;
+  switch (spec->type) {
+    case ControlType::PushButton:
+    case ControlType::CheckBox:
+    case ControlType::RadioButton:
+      if (code == BN_CLICKED) {
+        model::UserClick(m_dialog, controlId);
+        // The model decides the check marks; a refused click leaves them as they were.
+        if (spec->type != ControlType::PushButton) Sync(controlId, kChangedChecked);
+      }
+      break;
+    case ControlType::Static:
+    case ControlType::Picture:
+      if (code == STN_CLICKED && spec->notify) model::UserClick(m_dialog, controlId);
+      break;
+    case ControlType::Edit:
+    case ControlType::RichEdit:
+      if (code == EN_CHANGE) {
+        std::wstring text = WindowTextOf(control);
+        if (IsMultiLine(*spec)) text = WithoutCr(text);
+        // A text the model does not take (a read-only or unreachable field) is put back.
+        if (!model::UserSetText(m_dialog, controlId, Utf8(text))) Sync(controlId, kChangedText);
+      }
+      break;
+    case ControlType::ComboBox: {
+      // A pick in the open list counts once, when the list closes on it; with the list closed
+      // the arrow keys pick at once.
+      const bool dropped = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != 0;
+      if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) {
+        const int index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+        if (index < 0 || !model::UserSelect(m_dialog, controlId, index)) {
+          Sync(controlId, kChangedSelection);
+        }
+      }
+      break;
+    }
+    case ControlType::GroupBox:
+      break;
+  }
+}
+
+INT_PTR CALLBACK DialogWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogWindow* self = nullptr;
+  if (message == WM_INITDIALOG) {
+    self = reinterpret_cast<DialogWindow*>(lParam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    self->m_hwnd = hwnd;
+  } else {
+    self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  }
+  if (self == nullptr) return FALSE;
+  return self->Handle(message, wParam, lParam);
+}
+
+INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return FALSE;  // the model places the focus
+    case WM_COMMAND:
+      if (lParam != 0) {
+        OnCommand(static_cast<short>(LOWORD(wParam)), HIWORD(wParam),
+                  reinterpret_cast<HWND>(lParam));
+      }
+      return TRUE;
+    case WM_NOTIFY:
+      return FALSE;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const ControlSpec* spec = SpecOf(static_cast<int>(item->CtlID));
+      if (spec == nullptr || spec->type != ControlType::Picture) return FALSE;
+      DrawPicture(item->hDC, item->rcItem, spec->resource, spec->iconPicture);
+      return TRUE;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      const ControlSpec* spec = SpecOf(id);
+      if (spec == nullptr || !spec->hasTextColor) return FALSE;
+      auto dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, RGB(spec->red, spec->green, spec->blue));
+      SetBkMode(dc, TRANSPARENT);
+      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_SETCURSOR: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wParam));
+      const ControlSpec* spec = SpecOf(id);
+      if (spec == nullptr || !spec->handCursor) return FALSE;
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      SetWindowLongPtrW(m_hwnd, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
+    case WM_SYSCOMMAND: {
+      const unsigned command = static_cast<unsigned>(wParam) & 0xFFF0u;
+      for (const auto& [item, text] : model::SystemMenu(m_dialog)) {
+        if (item != 0 && (item & 0xFFF0u) == command) {
+          model::UserSysCommand(m_dialog, static_cast<unsigned>(wParam));
+          return TRUE;
+        }
+      }
+      return FALSE;
+    }
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<INT_PTR>(ApplicationIcon(false));
+    case WM_CLOSE:
+      model::Cancel(m_dialog);  // the close box, the window menu's Close and Alt+F4
+      return TRUE;
+    case WM_SETFOCUS:
+      // The model sent the focus to the window itself (away from every control).
+      if (model::FocusDialog(m_dialog) == &m_dialog && model::FocusId(m_dialog) == kNoControl) {
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace ohm::win32

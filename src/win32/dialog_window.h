@@ -1,0 +1,66 @@
+// The generic Windows renderer: any dialog model as a real dialog, made by Windows from the
+// model's template (in-memory DLGTEMPLATEEX), kept in step with the model both ways. The
+// model's changes reach exactly the controls they name; clicks, typing and list picks go to the
+// model's User* entry points. Child dialogs (the pages) are child dialogs inside the control
+// that holds them, built when first shown. Nothing here knows any particular page.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "win32/model_bridge.h"
+#include "win32/template_builder.h"
+#include "win32/windows_api.h"
+
+namespace ohm::win32 {
+
+class DialogWindow final : public ViewSink {
+ public:
+  // A top-level window (parent null, owned by `owner`) or a child dialog inside `parent`.
+  DialogWindow(CDialog& dialog, HWND parent, HWND owner, const TemplateOptions& options);
+  ~DialogWindow() override;
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+
+  CDialog& Dialog() const { return m_dialog; }
+  HWND Handle() const { return m_hwnd; }
+  HWND ControlHandle(int controlId) const;
+  const DialogSpec& Spec() const { return m_spec; }
+  const ControlSpec* SpecOf(int controlId) const;
+  // The window of a child dialog; null while it has never been shown.
+  DialogWindow* ChildWindow(const CDialog& child) const;
+  const std::vector<std::unique_ptr<DialogWindow>>& ChildWindows() const { return m_children; }
+
+  // Moves the keyboard focus to a control (the model decided it).
+  void FocusControl(int controlId);
+
+  void ControlChanged(int controlId, unsigned changes) override;
+  void WindowChanged() override;
+  void ChildWindowChanged(CDialog& child) override;
+
+  // The window of a dialog model, if it has one.
+  static DialogWindow* WindowOf(const CDialog& dialog);
+  // The dialog window and control a window handle belongs to: a control (or a part of one),
+  // or a dialog itself (controlId kNoControl).
+  static bool FindControlOf(HWND hwnd, DialogWindow** window, int* controlId);
+
+ private:
+  static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int controlId, int code, HWND control);
+  void Sync(int controlId, unsigned changes);
+  void BuildChild(CDialog& child);
+  void AddSystemMenu();
+
+  CDialog& m_dialog;
+  DialogSpec m_spec;
+  TemplateOptions m_options;
+  HWND m_hwnd = nullptr;
+  std::map<int, HWND> m_controls;
+  std::map<int, const ControlSpec*> m_specs;
+  std::vector<std::unique_ptr<DialogWindow>> m_children;
+  bool m_syncing = false;
+};
+
+}  // namespace ohm::win32

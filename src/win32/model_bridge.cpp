@@ -1,0 +1,307 @@
+// The model's side of the bridge: the only file of the Windows front end that includes the
+// model's headers, and it never includes <windows.h> (see model_bridge.h).
+#include "win32/model_bridge.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "app/calc_app.h"
+#include "dialog/dialog.h"
+#include "dialog/host.h"
+#include "dialog/posted_queue.h"
+#include "dialog/win_app.h"
+#include "res/strings.h"
+
+namespace ohm::win32 {
+
+static_assert(kChangedText == kChangeText && kChangedEnabled == kChangeEnabled &&
+              kChangedVisible == kChangeVisible && kChangedReadOnly == kChangeReadOnly &&
+              kChangedChecked == kChangeChecked && kChangedItems == kChangeItems &&
+              kChangedSelection == kChangeSelection);
+static_assert(kNoControl == IDC_STATIC);
+
+namespace {
+
+ControlType TypeOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PushButton:
+      return ControlType::PushButton;
+    case ControlKind::CheckBox:
+      return ControlType::CheckBox;
+    case ControlKind::RadioButton:
+      return ControlType::RadioButton;
+    case ControlKind::GroupBox:
+      return ControlType::GroupBox;
+    case ControlKind::Static:
+      return ControlType::Static;
+    case ControlKind::Edit:
+      return ControlType::Edit;
+    case ControlKind::ComboBox:
+      return ControlType::ComboBox;
+    case ControlKind::Picture:
+      return ControlType::Picture;
+    case ControlKind::RichEdit:
+      return ControlType::RichEdit;
+  }
+  return ControlType::Static;
+}
+
+Alignment AlignmentOf(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center:
+      return Alignment::Center;
+    case TextAlign::Right:
+      return Alignment::Right;
+    default:
+      return Alignment::Left;
+  }
+}
+
+MessageOrigin OriginOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Number:
+      return MessageOrigin::Number;
+    case MessageKind::Whole:
+      return MessageOrigin::Whole;
+    case MessageKind::Range:
+      return MessageOrigin::Range;
+    default:
+      return MessageOrigin::Page;
+  }
+}
+
+Key KeyOf(DialogKey key) {
+  switch (key) {
+    case DialogKey::Enter:
+      return Key::Enter;
+    case DialogKey::Escape:
+      return Key::Escape;
+    case DialogKey::F1:
+      return Key::F1;
+    case DialogKey::F12:
+      return Key::F12;
+    case DialogKey::Tab:
+      return Key::Tab;
+    case DialogKey::BackTab:
+      return Key::BackTab;
+    case DialogKey::Space:
+      return Key::Space;
+  }
+  return Key::Other;
+}
+
+// The model's host, handing every request to the Windows platform.
+class BridgeHost final : public Host {
+ public:
+  explicit BridgeHost(Platform& platform) : m_platform(platform), m_previous(SetHost(this)) {}
+  ~BridgeHost() override { SetHost(m_previous); }
+  BridgeHost(const BridgeHost&) = delete;
+  BridgeHost& operator=(const BridgeHost&) = delete;
+
+  void MessageBox(const std::string& text, const std::string& caption, MessageKind kind) override {
+    m_platform.ShowMessage(text, caption, OriginOf(kind));
+  }
+  void OpenUrl(const std::string& url) override { m_platform.OpenUrl(url); }
+  void StartCalculator() override { m_platform.StartCalculator(); }
+  void FocusChanged(CDialog& dialog, int controlId) override {
+    m_platform.FocusChanged(dialog, controlId);
+  }
+  BaseUnits DialogBaseUnits(const std::string& fontFace, int points) override {
+    const auto [cx, cy] = m_platform.BaseUnits(fontFace, points);
+    return BaseUnits{cx, cy};
+  }
+  int RunModal(CDialog& dialog) override { return m_platform.RunModal(dialog); }
+  void EndModal(CDialog& dialog, int result) override { m_platform.EndModal(dialog, result); }
+  void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
+                   std::intptr_t lParam) override {
+    m_posted.Post(target, message, wParam, lParam);
+    m_platform.WakeForPosted();
+  }
+  void DiscardPosted(CDialog& target) override { m_posted.Discard(target); }
+  bool DeliverPosted() { return m_posted.Deliver(IsUserActionRunning).heldBack; }
+
+ private:
+  Platform& m_platform;
+  PostedQueue m_posted;
+  Host* m_previous;
+};
+
+std::unique_ptr<BridgeHost>& InstalledHost() {
+  static std::unique_ptr<BridgeHost> host;
+  return host;
+}
+
+class ViewAdapter final : public DialogView {
+ public:
+  explicit ViewAdapter(ViewSink& sink) : m_sink(sink) {}
+  void ControlChanged(int controlId, unsigned changes) override {
+    m_sink.ControlChanged(controlId, changes);
+  }
+  void WindowChanged() override { m_sink.WindowChanged(); }
+  void ChildWindowChanged(CDialog& child) override { m_sink.ChildWindowChanged(child); }
+
+ private:
+  ViewSink& m_sink;
+};
+
+std::map<const CDialog*, std::unique_ptr<ViewAdapter>>& Adapters() {
+  static std::map<const CDialog*, std::unique_ptr<ViewAdapter>> adapters;
+  return adapters;
+}
+
+}  // namespace
+
+namespace model {
+
+void InstallPlatform(Platform* platform) {
+  InstalledHost().reset();
+  if (platform != nullptr) InstalledHost() = std::make_unique<BridgeHost>(*platform);
+}
+
+void RunApplication(const std::string& programPath) {
+  std::string path = programPath;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  AfxSetAppNameFromPath(path);
+  theApp.InitInstance();
+}
+
+DialogSpec Describe(const CDialog& dialog) {
+  const DialogTemplate& t = dialog.Template();
+  DialogSpec spec;
+  spec.templateId = t.id;
+  spec.caption = dialog.GetWindowText();
+  spec.fontFace = t.fontFace;
+  spec.fontPoints = t.fontPoints;
+  spec.width = t.width;
+  spec.height = t.height;
+  spec.child = t.style.kind == WindowKind::Child;
+  spec.visible = t.style.visible;
+  spec.hasCaption = t.style.caption;
+  spec.systemMenu = t.style.systemMenu;
+  spec.minimizeBox = t.style.minimizeBox;
+  spec.topmost = t.style.topmost;
+  for (const ControlTemplate& c : t.controls) {
+    ControlSpec control;
+    control.id = c.id;
+    control.type = TypeOf(c.kind);
+    control.text = c.text;
+    control.x = c.rect.x;
+    control.y = c.rect.y;
+    control.w = c.rect.w;
+    control.h = c.rect.h;
+    control.groupStart = c.group;
+    control.disabled = c.disabled;
+    control.hidden = c.hidden;
+    control.readOnly = c.readOnly;
+    control.multiLine = c.multiLine;
+    control.vscroll = c.vscroll;
+    control.border = c.border;
+    control.notify = c.notify;
+    control.takesFocus = CanTakeFocus(c);
+    control.align = AlignmentOf(c.align);
+    control.resource = c.resource;
+    control.itemCount = static_cast<int>(c.items.size());
+    control.iconPicture = c.picture == PictureKind::Icon;
+    control.handCursor = c.id != IDC_STATIC && dialog.CursorFor(c.id) == res::IDC_HAND;
+    if (c.id != IDC_STATIC) {
+      if (const std::optional<Rgb> color = dialog.TextColorFor(c.id)) {
+        control.hasTextColor = true;
+        control.red = color->red;
+        control.green = color->green;
+        control.blue = color->blue;
+      }
+    }
+    spec.controls.push_back(std::move(control));
+  }
+  return spec;
+}
+
+ControlShown Shown(const CDialog& dialog, int controlId) {
+  ControlShown shown;
+  const ControlState* state = dialog.FindControl(controlId);
+  if (state == nullptr) return shown;
+  shown.text = state->text;
+  shown.enabled = state->enabled;
+  shown.visible = state->visible;
+  shown.readOnly = state->readOnly;
+  shown.checked = state->checked != 0;
+  shown.items = state->items;
+  shown.selection = state->selection;
+  shown.selStart = state->selStart;
+  shown.selEnd = state->selEnd;
+  return shown;
+}
+
+int TemplateId(const CDialog& dialog) { return dialog.GetTemplateId(); }
+
+std::string Caption(const CDialog& dialog) { return dialog.GetWindowText(); }
+
+std::vector<std::pair<unsigned, std::string>> SystemMenu(const CDialog& dialog) {
+  std::vector<std::pair<unsigned, std::string>> items;
+  for (const MenuItem& item : dialog.GetSystemMenu()) items.emplace_back(item.command, item.text);
+  return items;
+}
+
+std::vector<CDialog*> Children(const CDialog& dialog) { return dialog.Children(); }
+
+CDialog* Parent(const CDialog& dialog) { return dialog.GetParent(); }
+
+int ParentControl(const CDialog& dialog) { return dialog.GetParentControlId(); }
+
+bool IsVisible(const CDialog& dialog) { return dialog.IsWindowVisible(); }
+
+Rect WindowRect(const CDialog& dialog) {
+  const PixelRect r = dialog.GetWindowRect();
+  return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+CDialog* FocusDialog(const CDialog& dialog) { return dialog.GetFocusDialog(); }
+
+int FocusId(const CDialog& dialog) { return dialog.GetFocusId(); }
+
+void SetView(CDialog& dialog, ViewSink* sink) {
+  auto& adapters = Adapters();
+  if (sink == nullptr) {
+    dialog.SetView(nullptr);
+    adapters.erase(&dialog);
+    return;
+  }
+  auto adapter = std::make_unique<ViewAdapter>(*sink);
+  dialog.SetView(adapter.get());
+  adapters[&dialog] = std::move(adapter);
+}
+
+void InitWindow(CDialog& dialog) { dialog.InitWindow(); }
+
+bool IsModalRunning(const CDialog& dialog) { return dialog.IsModalRunning(); }
+
+void SetModalRunning(CDialog& dialog, bool running) { dialog.SetModalRunning(running); }
+
+void Cancel(CDialog& dialog) { dialog.OnCancel(); }
+
+bool UserClick(CDialog& dialog, int controlId) { return dialog.UserClick(controlId); }
+
+bool UserSetText(CDialog& dialog, int controlId, const std::string& text) {
+  return dialog.UserSetText(controlId, text);
+}
+
+bool UserSelect(CDialog& dialog, int controlId, int index) {
+  return dialog.UserSelect(controlId, index);
+}
+
+bool UserFocus(CDialog& dialog, int controlId) { return dialog.UserFocus(controlId); }
+
+bool UserKey(CDialog& dialog, int controlId, DialogKey key) {
+  return dialog.UserKey(controlId, KeyOf(key));
+}
+
+void UserSysCommand(CDialog& dialog, unsigned command) { dialog.UserSysCommand(command); }
+
+bool DeliverPosted() {
+  BridgeHost* host = InstalledHost().get();
+  return host != nullptr && host->DeliverPosted();
+}
+
+}  // namespace model
+}  // namespace ohm::win32
