@@ -65,6 +65,17 @@ CDialog* CMainDlg::FindPage(int templateId) {
   return nullptr;
 }
 
+// The navigation control of the visible page.
+int CMainDlg::CurrentChildControl() const {
+  for (const CDialog* page : m_pages) {
+    if (!page->IsWindowVisible()) continue;
+    for (const NavigationEntry& entry : kNavigation) {
+      if (entry.pageTemplate == page->GetTemplateId()) return entry.controlId;
+    }
+  }
+  return IDC_STATIC;
+}
+
 CDialog* CMainDlg::VisiblePage() {
   for (CDialog* page : m_pages) {
     if (page->IsWindowVisible()) return page;

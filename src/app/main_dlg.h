@@ -79,6 +79,7 @@ class CMainDlg : public CDialog, public ids::MainDlg {
   bool OnCommand(int controlId, Notify code) override;
   void OnSysCommand(unsigned command) override;
   int CursorFor(int controlId) const override;
+  int CurrentChildControl() const override;
 
   // Shows the page on that template and hides every other one; false when there is none.
   bool ShowPage(int templateId);

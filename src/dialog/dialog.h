@@ -96,6 +96,9 @@ class CDialog {
   virtual int CursorFor(int controlId) const;
   // A text colour of its own for the control, if it has one.
   virtual std::optional<Rgb> TextColorFor(int controlId) const;
+  // The control that stands for the child dialog on show (a navigation button), or
+  // IDC_STATIC.
+  virtual int CurrentChildControl() const { return IDC_STATIC; }
 
   // ---- Data exchange ---------------------------------------------------------------------------
   // true pulls every bound control into its field, false pushes every field into its control,

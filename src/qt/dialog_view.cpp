@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <cmath>
 
 #include "qt/font_map.h"
 #include "qt/widgets.h"
@@ -70,6 +72,8 @@ std::optional<Key> DialogKey(const QKeyEvent& event) {
   }
 }
 
+const char* const kCurrentProperty = "ohmboxCurrent";
+
 // A read-only edit looks like a window-coloured line, as desktop toolkits draw them.
 void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
   QPalette palette = widget->palette();
@@ -86,6 +90,11 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* root) : m_dialog(dialog), m
   m_root->setFont(TemplateFont(dialog.Template().fontFace, dialog.Template().fontPoints));
   m_root->installEventFilter(this);
   for (ControlState& control : m_dialog.Controls()) BuildControl(control);
+  for (Placed& placed : m_placed) {
+    if (!placed.singleLine) continue;
+    FindRoomToGrow(placed);
+    Place(placed);
+  }
   // Stacking as dialog managers do it: the first control in the tab order on top, and group
   // boxes beneath everything, since a frame only surrounds the controls it groups.
   for (auto it = m_stacking.rbegin(); it != m_stacking.rend(); ++it) {
@@ -99,7 +108,11 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* root) : m_dialog(dialog), m
   for (CDialog* child : m_dialog.Children()) {
     if (child->IsWindowVisible()) BuildChild(*child);
   }
-  if (m_dialog.GetParent() == nullptr) WindowChanged();
+  ShowCurrentPage();
+  if (m_dialog.GetParent() == nullptr) {
+    WindowChanged();
+    FitToWindow();
+  }
 }
 
 QtDialogView& QtDialogView::BuildChild(CDialog& child) {
@@ -108,12 +121,172 @@ QtDialogView& QtDialogView::BuildChild(CDialog& child) {
   childRoot->hide();
   m_children.push_back(std::make_unique<QtDialogView>(child, childRoot.get()));
   m_childRoots.push_back(std::move(childRoot));
+  if (m_zoom != 1.0) m_children.back()->SetZoom(m_zoom);
   m_children.back()->WindowChanged();
   return *m_children.back();
 }
 
 void QtDialogView::ChildWindowChanged(CDialog& child) {
   if (ChildView(child) == nullptr && child.IsWindowVisible()) BuildChild(child);
+  ShowCurrentPage();
+}
+
+// The control that stands for the child dialog on show (a navigation button) is drawn pressed.
+void QtDialogView::ShowCurrentPage() {
+  const int current = m_dialog.CurrentChildControl();
+  for (const auto& [id, widget] : m_widgets) {
+    if (qobject_cast<QPushButton*>(widget) == nullptr) continue;
+    const bool isCurrent = id == current;
+    if (widget->property(kCurrentProperty).toBool() == isCurrent) continue;
+    widget->setProperty(kCurrentProperty, isCurrent);
+    widget->update();
+  }
+}
+
+QRect QtDialogView::Scaled(const QRect& rect) const {
+  auto scale = [this](int v) { return static_cast<int>(std::lround(v * m_zoom)); };
+  const int left = scale(rect.left());
+  const int top = scale(rect.top());
+  return QRect(left, top, scale(rect.left() + rect.width()) - left,
+               scale(rect.top() + rect.height()) - top);
+}
+
+QSize QtDialogView::BaseSize() const {
+  const PixelRect rect = m_dialog.GetWindowRect();
+  return QSize(rect.Width(), rect.Height());
+}
+
+void QtDialogView::SetZoom(double zoom, QPoint offset) {
+  if (zoom == m_zoom && offset == m_offset) return;
+  const bool fontChanged = zoom != m_zoom;
+  m_zoom = zoom;
+  m_offset = offset;
+  if (fontChanged) {
+    m_root->setFont(
+        TemplateFont(m_dialog.Template().fontFace, m_dialog.Template().fontPoints, zoom));
+  }
+  for (const Placed& placed : m_placed) Place(placed);
+  for (const auto& child : m_children) {
+    child->SetZoom(zoom);
+    child->WindowChanged();
+  }
+}
+
+// The free space beside a label on its row: up to the next control and within the group box
+// around it and the dialog, in template pixels.
+void QtDialogView::FindRoomToGrow(Placed& label) const {
+  const QRect& own = label.base;
+  label.minLeft = 0;
+  label.maxRight = BaseSize().width() - 1;
+  for (const Placed& other : m_placed) {
+    if (&other == &label) continue;
+    const QRect& r = other.base;
+    if (other.tpl->kind == ControlKind::GroupBox) {
+      if (!r.contains(own)) continue;
+      label.minLeft = std::max(label.minLeft, r.left() + 3);
+      label.maxRight = std::min(label.maxRight, r.right() - 3);
+      continue;
+    }
+    if (r.bottom() < own.top() || r.top() > own.bottom() || r.intersects(own)) continue;
+    if (r.left() > own.left()) label.maxRight = std::min(label.maxRight, r.left() - 2);
+    if (r.right() < own.right()) label.minLeft = std::max(label.minLeft, r.right() + 2);
+  }
+  label.minLeft = std::min(label.minLeft, own.left());
+  label.maxRight = std::max(label.maxRight, own.right());
+}
+
+// A label of one line is never wrapped: where its text is wider or taller than the template
+// rectangle (another face than the one the layout was drawn with), the label grows to the
+// text, away from the side it is aligned to, as far as the free space beside it goes; a text
+// wider still is drawn a little narrower.
+void QtDialogView::Place(const Placed& placed) {
+  QRect rect = Scaled(placed.base).translated(m_offset);
+  if (placed.singleLine) {
+    auto* label = static_cast<QLabel*>(placed.widget);
+    const QFont dialogFont = label->parentWidget()->font();
+    const int need = QFontMetrics(dialogFont).horizontalAdvance(label->text());
+    const int minLeft = static_cast<int>(std::lround(placed.minLeft * m_zoom)) + m_offset.x();
+    const int maxRight = static_cast<int>(std::lround(placed.maxRight * m_zoom)) + m_offset.x();
+    if (need > rect.width()) {
+      const int extra = need - rect.width();
+      if (placed.tpl->align == TextAlign::Right) {
+        rect.setLeft(std::max(minLeft, rect.left() - extra));
+      } else if (placed.tpl->align == TextAlign::Center) {
+        rect.setLeft(std::max(minLeft, rect.left() - extra / 2));
+        rect.setRight(std::min(maxRight, rect.right() + extra - extra / 2));
+      } else {
+        rect.setRight(std::min(maxRight, rect.left() + need - 1));
+      }
+    }
+    int stretch = 0;
+    if (need > rect.width()) {
+      QFont narrow = dialogFont;
+      for (stretch = 99; stretch > 70; --stretch) {
+        narrow.setStretch(stretch);
+        if (QFontMetrics(narrow).horizontalAdvance(label->text()) <= rect.width()) break;
+      }
+    }
+    if (label->property("ohmboxStretch").toInt() != stretch) {
+      label->setProperty("ohmboxStretch", stretch);
+      QFont font;
+      if (stretch != 0) font.setStretch(stretch);
+      label->setFont(font);
+    }
+    const int height = QFontMetrics(label->font()).height();
+    if (height > rect.height()) rect.setHeight(height);
+  } else if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
+    // A paragraph keeps its width and takes the height its lines need.
+    rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+  }
+  placed.widget->setGeometry(rect);
+  if (auto* edit = qobject_cast<QLineEdit*>(placed.widget)) FitEditText(edit);
+  if (auto* text = qobject_cast<QTextEdit*>(placed.widget)) {
+    text->setTabStopDistance(8 * text->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  }
+}
+
+// A number longer than its field (a face wider than the layout's) is drawn a little narrower,
+// down to 85 %, so that its last digits show.
+void QtDialogView::FitEditText(QLineEdit* edit) {
+  QFont font;  // only the stretch is set; everything else comes from the dialog
+  const QMargins margins = edit->textMargins();
+  const int frame =
+      edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                       : 0;
+  const int room = edit->width() - frame - margins.left() - margins.right() - 4;
+  const QFont dialogFont = edit->parentWidget()->font();
+  int stretch = 0;
+  if (QFontMetrics(dialogFont).horizontalAdvance(edit->text()) > room) {
+    QFont narrow = dialogFont;
+    for (stretch = 99; stretch > 85; --stretch) {
+      narrow.setStretch(stretch);
+      if (QFontMetrics(narrow).horizontalAdvance(edit->text()) <= room) break;
+    }
+  }
+  if (edit->property("ohmboxStretch").toInt() == stretch) return;
+  edit->setProperty("ohmboxStretch", stretch);
+  if (stretch != 0) font.setStretch(stretch);
+  edit->setFont(font);
+}
+
+void QtDialogView::PlaceWidget(QWidget* widget) {
+  for (const Placed& placed : m_placed) {
+    if (placed.widget == widget) Place(placed);
+  }
+}
+
+// A top-level window: the zoom that fits the dialog into the window, the content centred.
+void QtDialogView::FitToWindow() {
+  const QSize base = BaseSize();
+  if (base.isEmpty()) return;
+  const QSize size = m_root->size();
+  const double zoom = std::clamp(std::min(static_cast<double>(size.width()) / base.width(),
+                                          static_cast<double>(size.height()) / base.height()),
+                                 DialogWindow::kMinZoom, DialogWindow::kMaxZoom);
+  const QPoint offset(
+      std::max(0, (size.width() - static_cast<int>(std::lround(base.width() * zoom))) / 2),
+      std::max(0, (size.height() - static_cast<int>(std::lround(base.height() * zoom))) / 2));
+  SetZoom(zoom, offset);
 }
 
 QtDialogView::~QtDialogView() {
@@ -195,25 +368,26 @@ void QtDialogView::BuildControl(ControlState& control) {
       break;
     }
     case ControlKind::GroupBox: {
-      auto* group = new QGroupBox(ToQt(tpl.text), m_root);
+      auto* group = new FrameBox(ToQt(tpl.text), m_root);
       group->setAlignment(ToQt(tpl.align));
       widget = group;
       break;
     }
     case ControlKind::Static: {
       auto* label = new ClickLabel(ToQt(tpl.text), m_root);
-      label->setWordWrap(true);
       label->setAlignment(ToQt(tpl.align) | Qt::AlignTop);
       label->setTextFormat(Qt::PlainText);
       if (tpl.notify) {
         connect(label, &ClickLabel::clicked, this, [&dialog, id] { dialog.UserClick(id); });
         if (CanTakeFocus(tpl)) {
-          // A link reached with the keyboard is shaded, so the user sees where the focus is.
-          // Like any static text it is reached by Tab only: a click opens it and leaves the
-          // focus where it was.
+          // A link reached with the keyboard shows the focus frame. Like any static text it
+          // is reached by Tab only: a click opens it and leaves the focus where it was.
           label->setFocusPolicy(Qt::TabFocus);
-          label->setStyleSheet(QStringLiteral("QLabel:focus { background-color: #d8e2f4; }"));
         }
+      } else if (id != IDC_STATIC) {
+        // A label the program writes (a result): its text can be selected and copied.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::NoFocus);
       }
       widget = label;
       break;
@@ -278,9 +452,20 @@ void QtDialogView::BuildControl(ControlState& control) {
   }
 
   widget->setProperty(kControlProperty, id);
-  widget->setGeometry(ToQt(m_dialog.MapDialogRect(tpl.rect)));
-  // Labels and pictures that report nothing let clicks through to what lies under them.
-  if ((tpl.kind == ControlKind::Static || tpl.kind == ControlKind::Picture) && !tpl.notify) {
+  const QRect base = ToQt(m_dialog.MapDialogRect(tpl.rect));
+  bool singleLine = false;
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    singleLine = base.height() < 2 * QFontMetrics(label->font()).lineSpacing();
+    label->setWordWrap(!singleLine);
+  }
+  // Its place in the template, for tools and tests (the stacking below reorders the widgets).
+  widget->setProperty("ohmboxTemplateIndex", static_cast<int>(m_placed.size()));
+  m_placed.push_back(Placed{widget, &tpl, base, singleLine});
+  Place(m_placed.back());
+  // Labels and pictures that report nothing let clicks through to what lies under them (a
+  // label the program writes takes the mouse, to select its text).
+  if ((tpl.kind == ControlKind::Static && !tpl.notify && id == IDC_STATIC) ||
+      (tpl.kind == ControlKind::Picture && !tpl.notify)) {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   widget->installEventFilter(this);
@@ -291,12 +476,16 @@ void QtDialogView::BuildControl(ControlState& control) {
     widget->setFocusPolicy(Qt::StrongFocus);
   }
   if (m_dialog.CursorFor(id) == res::IDC_HAND) widget->setCursor(Qt::PointingHandCursor);
-  if (const auto color = m_dialog.TextColorFor(id)) {
+  if (m_dialog.TextColorFor(id)) {
+    // A control with a text colour of its own is a link: it takes the palette's link colour,
+    // which reads on the window in a light and a dark palette alike.
     QPalette palette = widget->palette();
-    const QColor qcolor(color->red, color->green, color->blue);
-    palette.setColor(QPalette::WindowText, qcolor);
-    palette.setColor(QPalette::ButtonText, qcolor);
-    palette.setColor(QPalette::Text, qcolor);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      const QColor link = palette.color(group, QPalette::Link);
+      palette.setColor(group, QPalette::WindowText, link);
+      palette.setColor(group, QPalette::ButtonText, link);
+      palette.setColor(group, QPalette::Text, link);
+    }
     widget->setPalette(palette);
   }
   if (id != IDC_STATIC) m_widgets[id] = widget;
@@ -314,7 +503,10 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
 
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     const bool replaced = (changes & kChangeText) && edit->text() != text;
-    if (replaced) edit->setText(text);
+    if (replaced) {
+      edit->setText(text);
+      FitEditText(edit);
+    }
     if (changes & kChangeReadOnly) {
       edit->setReadOnly(control.readOnly);
       ApplyReadOnlyLook(edit, control.readOnly);
@@ -359,7 +551,10 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     if ((changes & kChangeText) && group->title() != text) group->setTitle(text);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if ((changes & kChangeText) && label->text() != text) label->setText(text);
+    if ((changes & kChangeText) && label->text() != text) {
+      label->setText(text);
+      PlaceWidget(label);
+    }
   }
   m_syncing = false;
 }
@@ -372,8 +567,9 @@ void QtDialogView::ControlChanged(int controlId, unsigned changes) {
 
 void QtDialogView::WindowChanged() {
   if (m_dialog.GetParent() != nullptr) {
-    m_root->setGeometry(ToQt(m_dialog.GetWindowRect()));
+    m_root->setGeometry(Scaled(ToQt(m_dialog.GetWindowRect())));
     m_root->setVisible(m_dialog.IsWindowVisible());
+    if (QtDialogView* parent = ViewOf(*m_dialog.GetParent())) parent->ShowCurrentPage();
     return;
   }
   m_root->setWindowTitle(ToQt(m_dialog.GetWindowText()));
@@ -402,6 +598,10 @@ void QtDialogView::ShowSystemMenu(const QPoint& globalPosition) {
 }
 
 bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == m_root && m_dialog.GetParent() == nullptr) {
+    FitToWindow();
+    return false;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt+Space opens the window menu, where a Linux desktop has no room for our entries.
@@ -436,9 +636,52 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), 
       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   if (style.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
   if (style.topmost) flags |= Qt::WindowStaysOnTopHint;
+  flags |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(flags);
   const PixelRect size = dialog.GetWindowRect();
-  setFixedSize(size.Width(), size.Height());
+  resize(size.Width(), size.Height());
+  setMinimumSize(static_cast<int>(std::ceil(size.Width() * kMinZoom)),
+                 static_cast<int>(std::ceil(size.Height() * kMinZoom)));
+  setSizeGripEnabled(false);
+  auto addShortcut = [this](const QKeySequence& keys, auto action) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+  };
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomStep(+1); });
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ZoomStep(+1); });
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomStep(-1); });
+  addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomTo(1.0); });
+}
+
+void DialogWindow::ZoomTo(double zoom) {
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  const PixelRect base = m_dialog.GetWindowRect();
+  QSize size(static_cast<int>(std::lround(base.Width() * zoom)),
+             static_cast<int>(std::lround(base.Height() * zoom)));
+  if (QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+  if (isMaximized() || isFullScreen()) showNormal();
+  resize(size);
+}
+
+void DialogWindow::ZoomStep(int direction) {
+  static constexpr double kSteps[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0};
+  const QtDialogView* view = QtDialogView::ViewOf(m_dialog);
+  const double now = view != nullptr ? view->Zoom() : 1.0;
+  double next = now;
+  if (direction > 0) {
+    for (const double step : kSteps) {
+      if (step > now + 0.01) {
+        next = step;
+        break;
+      }
+    }
+  } else {
+    for (const double step : kSteps) {
+      if (step < now - 0.01) next = step;
+    }
+  }
+  ZoomTo(next);
 }
 
 void DialogWindow::reject() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QObject>
 #include <QWidget>
 #include <map>
@@ -35,6 +36,15 @@ class QtDialogView : public QObject, public DialogView {
   // Moves the keyboard focus to the widget of a control (the model decided it).
   void FocusControl(int controlId);
 
+  // Zoom: every control, font and picture of this dialog and of the dialogs inside it drawn at
+  // `zoom` times the template's size, the controls of a top-level window shifted by `offset`.
+  void SetZoom(double zoom, QPoint offset = QPoint());
+  double Zoom() const { return m_zoom; }
+  // A template rectangle in pixels at the current zoom.
+  QRect Scaled(const QRect& rect) const;
+  // The size of the dialog at zoom 1.
+  QSize BaseSize() const;
+
   static QtDialogView* ViewOf(const CDialog& dialog);
   // The dialog and control a widget belongs to, if it is one of ours.
   static bool FindControlOf(QWidget* widget, CDialog** dialog, int* controlId);
@@ -43,7 +53,22 @@ class QtDialogView : public QObject, public DialogView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Placed {
+    QWidget* widget;
+    const ControlTemplate* tpl;
+    QRect base;       // the template rectangle in pixels at zoom 1
+    bool singleLine;  // a label of one line: never wrapped, widened to its text
+    int minLeft = 0;  // how far such a label may grow without covering another control
+    int maxRight = 0;
+  };
+
   void BuildControl(ControlState& control);
+  void Place(const Placed& placed);
+  void PlaceWidget(QWidget* widget);
+  static void FitEditText(QLineEdit* edit);
+  void FitToWindow();
+  void FindRoomToGrow(Placed& label) const;
+  void ShowCurrentPage();
   QtDialogView& BuildChild(CDialog& child);
   void Sync(const ControlState& control, QWidget* widget, unsigned changes);
   void ShowSystemMenu(const QPoint& globalPosition);
@@ -53,6 +78,9 @@ class QtDialogView : public QObject, public DialogView {
   QWidget* m_root;
   std::map<int, QWidget*> m_widgets;
   std::vector<QWidget*> m_stacking;  // every control's widget, in tab order, while building
+  std::vector<Placed> m_placed;
+  double m_zoom = 1.0;
+  QPoint m_offset;
   std::vector<std::unique_ptr<QWidget>> m_childRoots;
   std::vector<std::unique_ptr<QtDialogView>> m_children;
   bool m_syncing = false;
@@ -60,10 +88,18 @@ class QtDialogView : public QObject, public DialogView {
 
 // The top-level window of a dialog run modally. The close box and Qt's own cancel paths go to
 // the model, which decides whether the dialog ends.
+// It can be resized: the content zooms with it, and Ctrl+= / Ctrl+- / Ctrl+0 step the zoom.
 class DialogWindow : public QDialog {
  public:
   DialogWindow(CDialog& dialog, QWidget* parent);
   void reject() override;
+
+  // Resizes the window to show the dialog at `zoom` (kept within the screen).
+  void ZoomTo(double zoom);
+  // One step of the zoom ladder up (+1) or down (-1).
+  void ZoomStep(int direction);
+  static constexpr double kMinZoom = 0.75;
+  static constexpr double kMaxZoom = 4.0;
 
  private:
   CDialog& m_dialog;

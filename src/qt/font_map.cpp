@@ -6,12 +6,23 @@
 namespace ohm::qt {
 namespace {
 
-// Song/Ming faces first (the look the layouts were drawn in), then common sans faces.
+// The Song/Ming face the layouts are tuned for first, then the common sans faces; the dialog
+// units follow whichever face is used, so each of them fits.
 const char* const kPreferredCjkFamilies[] = {
     "AR PL UMing CN",      "AR PL SungtiL GB",    "Noto Serif CJK SC",
     "Source Han Serif SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei",
     "Noto Sans CJK SC",    "Source Han Sans SC",  "Droid Sans Fallback",
 };
+
+QString& SongOverride() {
+  static QString family;
+  return family;
+}
+
+QHash<QString, QString>& FamilyCache() {
+  static QHash<QString, QString> cache;
+  return cache;
+}
 
 QString FindCjkFamily() {
   const QStringList installed = QFontDatabase::families();
@@ -27,22 +38,27 @@ QString FindCjkFamily() {
 }  // namespace
 
 QString MapFontFamily(const QString& templateFace) {
-  static QHash<QString, QString> cache;
+  QHash<QString, QString>& cache = FamilyCache();
   auto it = cache.find(templateFace);
   if (it != cache.end()) return *it;
   QString family = templateFace;
   if (templateFace == QStringLiteral("宋体") || templateFace == QStringLiteral("SimSun")) {
-    family = FindCjkFamily();
+    family = SongOverride().isEmpty() ? FindCjkFamily() : SongOverride();
   }
   cache.insert(templateFace, family);
   return family;
 }
 
-QFont TemplateFont(const std::string& face, int points) {
+void OverrideSongFamily(const QString& family) {
+  SongOverride() = family;
+  FamilyCache().clear();
+}
+
+QFont TemplateFont(const std::string& face, int points, double zoom) {
   QFont font;
   const QString family = MapFontFamily(QString::fromStdString(face));
   if (!family.isEmpty()) font.setFamily(family);
-  font.setPointSize(points);
+  font.setPointSizeF(points * zoom);
   return font;
 }
 

@@ -15,19 +15,17 @@
 #include "dialog/dialog.h"
 #include "qt/dialog_view.h"
 #include "qt/font_map.h"
+#include "qt/palette.h"
+#include "qt/style.h"
 #include "qt/widgets.h"
 
 namespace ohm::qt {
 
 QtHost::QtHost() : m_previous(SetHost(this)) {
+  InstallDialogStyle();
   // Disabled fields hold results the user reads (a running sum, a computed resistor): their
-  // text is dimmed, not faded out.
-  QPalette palette = QApplication::palette();
-  const QColor dimmed(0x60, 0x60, 0x60);
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Disabled, role, dimmed);
-  }
-  QApplication::setPalette(palette);
+  // text is dimmed only as far as it stays readable, in the desktop's palette.
+  UsePalette(QApplication::palette());
   m_retry.setSingleShot(true);
   m_retry.setInterval(10);
   connect(&m_retry, &QTimer::timeout, this, &QtHost::DeliverPosted);
@@ -43,6 +41,10 @@ QtHost::QtHost() : m_previous(SetHost(this)) {
 }
 
 QtHost::~QtHost() { SetHost(m_previous); }
+
+void QtHost::UsePalette(const QPalette& palette) {
+  QApplication::setPalette(ReadablePalette(palette));
+}
 
 void QtHost::MessageBox(const std::string& text, const std::string& caption, MessageKind kind) {
   if (onMessageBox) {
@@ -86,7 +88,8 @@ void QtHost::FocusChanged(CDialog& dialog, int controlId) {
 }
 
 BaseUnits QtHost::DialogBaseUnits(const std::string& fontFace, int points) {
-  const auto key = std::make_pair(fontFace, points);
+  const auto key =
+      std::make_pair(MapFontFamily(QString::fromStdString(fontFace)).toStdString(), points);
   const auto it = m_baseUnits.find(key);
   if (it != m_baseUnits.end()) return it->second;
   // As a dialog manager measures a font: the average width of the Latin letters, rounded,

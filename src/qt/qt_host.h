@@ -11,6 +11,7 @@
 #include "dialog/host.h"
 #include "dialog/posted_queue.h"
 
+class QPalette;
 class QWidget;
 
 namespace ohm::qt {
@@ -30,6 +31,10 @@ class QtHost : public QObject, public Host {
   void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
                    std::intptr_t lParam) override;
   void DiscardPosted(CDialog& target) override;
+
+  // The palette every window is drawn with from now on (the desktop's at start), with its
+  // greyed texts made readable.
+  static void UsePalette(const QPalette& palette);
 
   // For tools and tests: called with each modal window once it is on screen.
   std::function<void(CDialog&, QWidget&)> onModalShown;

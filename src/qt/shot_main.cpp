@@ -5,7 +5,9 @@
 //   ohmbox-shot --page 131 --steps '[{"set":1007,"value":"100"},{"click":1009}]' --out p.png
 //   ohmbox-shot --page 102 --geometry 1345,1343     prints "id x y w h" in window pixels
 // Options: --what window|page (what to save; default window), --modal-out FILE (saves the
-// first modal window a step opens, then closes it). Message boxes are printed on stderr.
+// first modal window a step opens, then closes it), --palette light|dark (default: the
+// desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
+// size). Message boxes are printed on stderr.
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
@@ -18,6 +20,8 @@
 #include "app/main_dlg.h"
 #include "drive/scenario_engine.h"
 #include "qt/dialog_view.h"
+#include "qt/font_map.h"
+#include "qt/palette.h"
 #include "qt/qt_host.h"
 #include "qt/widgets.h"
 
@@ -30,6 +34,9 @@ struct Options {
   std::string modalOut;
   std::string what = "window";
   std::string geometry;
+  std::string palette;
+  std::string font;
+  double zoom = 1.0;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -48,6 +55,13 @@ bool Parse(int argc, char** argv, Options& options) {
       options.what = value;
     } else if (name == "--geometry") {
       options.geometry = value;
+    } else if (name == "--palette" && (value == "light" || value == "dark")) {
+      options.palette = value;
+    } else if (name == "--font") {
+      options.font = value;
+    } else if (name == "--zoom") {
+      options.zoom = std::atof(value.c_str());
+      if (!(options.zoom > 0)) return false;
     } else {
       return false;
     }
@@ -61,12 +75,16 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
-                 " [--modal-out FILE] [--geometry ID,ID,...]\n";
+                 " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
+                 " [--zoom Z]\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ohm::qt::QtHost host;
+  if (options.palette == "light") ohm::qt::QtHost::UsePalette(ohm::qt::LightPalette());
+  if (options.palette == "dark") ohm::qt::QtHost::UsePalette(ohm::qt::DarkPalette());
+  if (!options.font.empty()) ohm::qt::OverrideSongFamily(QString::fromStdString(options.font));
   host.onMessageBox = [](const std::string& text, ohm::MessageKind) {
     std::cerr << "message: " << text << '\n';
   };
@@ -81,6 +99,7 @@ int main(int argc, char** argv) {
   ohm::qt::DialogWindow window(main, nullptr);
   window.setWindowIcon(ohm::qt::ApplicationIcon());
   ohm::qt::QtDialogView view(main, &window);
+  if (options.zoom != 1.0) window.ZoomTo(options.zoom);
   window.show();
 
   ohm::CDialog* dialog = &main;

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionFocusRect>
+
+#include "qt/palette.h"
 
 namespace ohm::qt {
 
@@ -11,6 +14,43 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
   QLabel::mouseReleaseEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.state |= QStyle::State_KeyboardFocusChange;
+  option.backgroundColor = palette().color(QPalette::Window);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const QString text = title();
+  const int top = text.isEmpty() ? 0 : metrics.height() / 2;
+  // An etched line: a shadow, and a light line one pixel to the right and below.
+  const QRect outer = rect().adjusted(0, top, -2, -2);
+  const QColor shadow = FrameShadowColor(palette());
+  const QColor light = FrameLightColor(palette());
+  painter.setPen(light);
+  painter.drawRect(outer.translated(1, 1));
+  painter.setPen(shadow);
+  painter.drawRect(outer);
+  if (text.isEmpty()) return;
+  // The title, one character in from the frame's corner, on the window's own background.
+  const int gap = metrics.averageCharWidth() / 2;
+  const int textWidth = metrics.horizontalAdvance(text);
+  int x = metrics.averageCharWidth() + gap;
+  if (alignment() & Qt::AlignHCenter) x = (width() - textWidth) / 2;
+  if (alignment() & Qt::AlignRight) x = width() - textWidth - x;
+  const QRect label(x, 0, textWidth, metrics.height());
+  painter.fillRect(label.adjusted(-gap, 0, gap, 0), palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(label, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)

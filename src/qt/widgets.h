@@ -1,6 +1,8 @@
-// The few widgets Qt lacks for our controls: a text label and an SVG picture that report clicks.
+// The few widgets Qt lacks for our controls: a text label and an SVG picture that report clicks,
+// and a group box drawn as a dialog manager draws one.
 #pragma once
 
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QSvgRenderer>
@@ -8,6 +10,8 @@
 
 namespace ohm::qt {
 
+// A label that reports clicks. Reached with the keyboard (a link), it shows the focus with the
+// style's focus frame around its text.
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:
@@ -18,6 +22,19 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A group box as a dialog manager draws it: the frame fills the control's rectangle, its top
+// line runs through the middle of the title, and the title interrupts the line. (Fusion puts
+// the title above the line, which cuts into the first row of a layout made for the former.)
+class FrameBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // Draws an SVG resource scaled into the widget, keeping its aspect ratio, centred.
