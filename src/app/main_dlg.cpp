@@ -69,7 +69,7 @@ CDialog* CMainDlg::FindPage(int templateId) {
 int CMainDlg::CurrentChildControl() const {
   for (const CDialog* page : m_pages) {
     if (!page->IsWindowVisible()) continue;
-    for (const NavigationEntry& entry : kNavigation) {
+    for (const NavigationEntry& entry : Navigation()) {
       if (entry.pageTemplate == page->GetTemplateId()) return entry.controlId;
     }
   }

@@ -29,8 +29,8 @@ QPalette DarkPalette();
 QColor FrameShadowColor(const QPalette& palette);
 QColor FrameLightColor(const QPalette& palette);
 
-// The contrast every text is kept at, with a margin over the guideline's 4.5 for the edges of
-// antialiased glyphs.
-inline constexpr double kTextContrast = 5.0;
+// The contrast greyed text is kept at: the guideline asks 4.5 of the text colour, and the thin
+// antialiased stems of a small digit come out lighter than the colour itself.
+inline constexpr double kTextContrast = 9.0;
 
 }  // namespace ohm::qt
