@@ -33,7 +33,7 @@ class AboutDlgTest : public testing::Test {
 };
 
 TEST_F(AboutDlgTest, OpensFromTheMenuAndEscEndsIt) {
-  main.UserClick(1345);
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   const CDialog* shownBefore = main.VisiblePage();
   int opened = 0;
   host.onModal = [&](CDialog& dialog) {

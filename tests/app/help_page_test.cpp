@@ -135,7 +135,7 @@ TEST_F(HelpPageTest, TheBoxHoldsTheWholeTextFromItsFirstLine) {
 }
 
 TEST_F(HelpPageTest, TheTextCannotBeChanged) {
-  main.UserClick(1373);  // "使用帮助"
+  main.UserClick(CMainDlg::IDC_NAV_HELP);  // "使用帮助"
   ASSERT_EQ(main.VisiblePage(), page);
   EXPECT_TRUE(box->readOnly);
   EXPECT_FALSE(page->UserSetText(CHelpPage::IDC_HELP_TEXT, "typed"));
@@ -147,9 +147,9 @@ TEST_F(HelpPageTest, TheTextCannotBeChanged) {
 }
 
 TEST_F(HelpPageTest, KeepsItsTextWhileHiddenAndShownAgain) {
-  main.UserClick(1373);
-  main.UserClick(1344);
-  main.UserClick(1373);
+  main.UserClick(CMainDlg::IDC_NAV_HELP);
+  main.UserClick(CMainDlg::IDC_NAV_EQUATION);
+  main.UserClick(CMainDlg::IDC_NAV_HELP);
   EXPECT_EQ(box->text, kHelpText);
 }
 

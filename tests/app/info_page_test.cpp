@@ -75,7 +75,8 @@ TEST_F(InfoPageTest, TheLinkIsBlueUnderAPointingHandAndNothingElseIs) {
 }
 
 TEST_F(InfoPageTest, TabReachesTheLinkAndSpaceOrEnterOpensIt) {
-  main.UserKey(1374, Key::Tab);  // the last navigation button; the visible page comes next
+  main.UserKey(CMainDlg::IDC_NAV_COMPENSATION,
+               Key::Tab);  // the last navigation button; the visible page comes next
   EXPECT_EQ(main.GetFocusDialog(), page);
   EXPECT_EQ(main.GetFocusId(), CInfoPage::IDC_FORUM_LINK);
   EXPECT_TRUE(page->UserKey(CInfoPage::IDC_FORUM_LINK, Key::Enter));

@@ -28,7 +28,7 @@ class MainDlgTest : public testing::Test {
 
 TEST_F(MainDlgTest, StartsWithTheInformationPageAndTheFocusOnTheFirstButton) {
   EXPECT_EQ(VisiblePages(), std::vector<int>{143});
-  EXPECT_EQ(main.GetFocusId(), 1344);
+  EXPECT_EQ(main.GetFocusId(), CMainDlg::IDC_NAV_EQUATION);
   EXPECT_EQ(main.GetFocusDialog(), &main);
   EXPECT_TRUE(main.IsWindowVisible());
   // Created in the order of the navigation table, each page once, every one a child of the
@@ -43,7 +43,7 @@ TEST_F(MainDlgTest, StartsWithTheInformationPageAndTheFocusOnTheFirstButton) {
 }
 
 TEST_F(MainDlgTest, EnterAtStartShowsTheEquationPage) {
-  EXPECT_TRUE(main.UserKey(1344, Key::Enter));
+  EXPECT_TRUE(main.UserKey(CMainDlg::IDC_NAV_EQUATION, Key::Enter));
   EXPECT_EQ(VisiblePages(), std::vector<int>{142});
 }
 
@@ -67,10 +67,10 @@ TEST_F(MainDlgTest, TheToneButtonCannotBeReached) {
 }
 
 TEST_F(MainDlgTest, EscIsConsumedAndF12AsksForTheCalculatorEverywhere) {
-  EXPECT_TRUE(main.UserKey(1345, Key::Escape));
+  EXPECT_TRUE(main.UserKey(CMainDlg::IDC_NAV_RESISTOR_NET, Key::Escape));
   EXPECT_TRUE(main.IsWindowVisible());
-  EXPECT_TRUE(main.UserKey(1345, Key::F12));
-  main.UserClick(1345);
+  EXPECT_TRUE(main.UserKey(CMainDlg::IDC_NAV_RESISTOR_NET, Key::F12));
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   CDialog* page = main.FindPage(131);
   EXPECT_TRUE(page->UserKey(1007, Key::F12));
   ASSERT_EQ(host.shell.size(), 2u);
@@ -79,29 +79,32 @@ TEST_F(MainDlgTest, EscIsConsumedAndF12AsksForTheCalculatorEverywhere) {
 }
 
 TEST_F(MainDlgTest, TabWalksTheNavigationButtonsInTemplateOrder) {
-  main.UserKey(1344, Key::Tab);
-  EXPECT_EQ(main.GetFocusId(), 1372);
-  main.UserKey(1372, Key::BackTab);
-  EXPECT_EQ(main.GetFocusId(), 1344);
-  main.UserKey(1344, Key::BackTab);  // wraps to the end: the forum link of the visible page
+  main.UserKey(CMainDlg::IDC_NAV_EQUATION, Key::Tab);
+  EXPECT_EQ(main.GetFocusId(), CMainDlg::IDC_NAV_RC_TIME);
+  main.UserKey(CMainDlg::IDC_NAV_RC_TIME, Key::BackTab);
+  EXPECT_EQ(main.GetFocusId(), CMainDlg::IDC_NAV_EQUATION);
+  main.UserKey(CMainDlg::IDC_NAV_EQUATION,
+               Key::BackTab);  // wraps to the end: the forum link of the visible page
   EXPECT_EQ(main.GetFocusDialog(), main.FindPage(143));
   EXPECT_EQ(main.GetFocusId(), 1113);
   main.FindPage(143)->UserKey(1113, Key::BackTab);
   EXPECT_EQ(main.GetFocusDialog(), &main);
-  EXPECT_EQ(main.GetFocusId(), 1374);  // the last button; the tone button is hidden
+  EXPECT_EQ(main.GetFocusId(),
+            CMainDlg::IDC_NAV_COMPENSATION);  // the last button; the tone button is hidden
 }
 
 TEST_F(MainDlgTest, TabReachesTheVisiblePageAfterTheButtonsAndComesBack) {
-  main.UserClick(1345);
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   CDialog* page = main.FindPage(131);
-  main.UserKey(1374, Key::Tab);  // the last button: the page frame and its page come next
+  main.UserKey(CMainDlg::IDC_NAV_COMPENSATION,
+               Key::Tab);  // the last button: the page frame and its page come next
   EXPECT_EQ(main.GetFocusDialog(), page);
   EXPECT_EQ(main.GetFocusId(), 1007);
   page->UserKey(1007, Key::Tab);
   EXPECT_EQ(main.GetFocusId(), 1016);
   page->UserKey(1007, Key::BackTab);
   EXPECT_EQ(main.GetFocusDialog(), &main);
-  EXPECT_EQ(main.GetFocusId(), 1374);
+  EXPECT_EQ(main.GetFocusId(), CMainDlg::IDC_NAV_COMPENSATION);
 }
 
 TEST_F(MainDlgTest, FeedbackOpensTheMailAddress) {
@@ -117,7 +120,7 @@ TEST_F(MainDlgTest, AboutEntryOpensTheAboutBoxAndTheSamePageStays) {
   EXPECT_EQ(menu[0].command, 0u);  // separator
   EXPECT_EQ(menu[1].command, 16u);
   EXPECT_EQ(menu[1].text, "关于 Ohmbox(&A)...");
-  main.UserClick(1345);
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   main.UserSysCommand(16);
   main.UserSysCommand(0xF060 & 0xFFF0);  // any other command: nothing of ours
   EXPECT_EQ(host.modalTemplates, std::vector<int>{100});
@@ -125,21 +128,21 @@ TEST_F(MainDlgTest, AboutEntryOpensTheAboutBoxAndTheSamePageStays) {
 }
 
 TEST_F(MainDlgTest, EveryPageSitsAtThePageArea) {
-  const PixelRect frame = main.MapDialogRect(main.Template().Find(1343)->rect);
+  const PixelRect frame = main.MapDialogRect(main.Template().Find(CMainDlg::IDC_PAGE_FRAME)->rect);
   const PixelRect expected{5, 13, frame.Width() - 5, frame.Height() - 10};
   EXPECT_EQ(main.PageArea(), expected);
   for (CDialog* page : main.Pages()) EXPECT_EQ(page->GetWindowRect(), expected);
 }
 
 TEST_F(MainDlgTest, PagesKeepTheirValuesWhileHidden) {
-  main.UserClick(1345);
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   CDialog* page = main.FindPage(131);
   page->UserSetText(1007, "100");
   page->UserSetText(1008, "50");
   page->UserClick(1009);
   page->UserSetText(1014, "12");
-  main.UserClick(1344);
-  main.UserClick(1345);
+  main.UserClick(CMainDlg::IDC_NAV_EQUATION);
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   EXPECT_EQ(page->FindControl(1007)->text, "33.333333333333");
   EXPECT_FALSE(page->FindControl(1007)->enabled);
   EXPECT_EQ(page->FindControl(1014)->text, "12");
@@ -147,8 +150,8 @@ TEST_F(MainDlgTest, PagesKeepTheirValuesWhileHidden) {
 
 TEST_F(MainDlgTest, TheIconShowsTheHandCursorAndTheInformationPage) {
   EXPECT_EQ(main.CursorFor(CMainDlg::IDC_APP_ICON), 135);
-  EXPECT_EQ(main.CursorFor(1344), 0);
-  main.UserClick(1345);
+  EXPECT_EQ(main.CursorFor(CMainDlg::IDC_NAV_EQUATION), 0);
+  main.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
   EXPECT_TRUE(main.UserClick(CMainDlg::IDC_APP_ICON));
   EXPECT_EQ(VisiblePages(), std::vector<int>{143});
 }

@@ -23,23 +23,23 @@ TEST_F(QtMainWindowTest, MainWindowHasItsControlsAtTheTemplateRectangles) {
     EXPECT_EQ(MainWidget(control.id)->geometry(), QRect(r.left, r.top, r.Width(), r.Height()))
         << control.id;
   }
-  EXPECT_FALSE(MainWidget(1377)->isVisible());
+  EXPECT_FALSE(MainWidget(CMainDlg::IDC_TONE)->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Ohmbox V2.0"));
 }
 
 TEST_F(QtMainWindowTest, NavigationButtonShowsItsPageInThePageArea) {
   EXPECT_TRUE(PageView(143).Root()->isVisible());
-  Click(MainWidget(1345));
+  Click(MainWidget(CMainDlg::IDC_NAV_RESISTOR_NET));
   EXPECT_TRUE(PageView(131).Root()->isVisible());
   EXPECT_FALSE(PageView(143).Root()->isVisible());
   const PixelRect area = main->PageArea();
   EXPECT_EQ(PageView(131).Root()->geometry(),
             QRect(area.left, area.top, area.Width(), area.Height()));
-  EXPECT_EQ(PageView(131).Root()->parentWidget(), MainWidget(1343));
+  EXPECT_EQ(PageView(131).Root()->parentWidget(), MainWidget(CMainDlg::IDC_PAGE_FRAME));
 }
 
 TEST_F(QtMainWindowTest, TypingAndComputeShowTheResultAndTheChain) {
-  Click(MainWidget(1345));
+  Click(MainWidget(CMainDlg::IDC_NAV_RESISTOR_NET));
   Type(131, 1007, QStringLiteral("100"));
   Type(131, 1008, QStringLiteral("50"));
   Click(PageWidget(131, 1009));
@@ -54,7 +54,7 @@ TEST_F(QtMainWindowTest, TypingAndComputeShowTheResultAndTheChain) {
 }
 
 TEST_F(QtMainWindowTest, PageMessageBoxShowsTheTextWithTheApplicationName) {
-  Click(MainWidget(1345));
+  Click(MainWidget(CMainDlg::IDC_NAV_RESISTOR_NET));
   Click(PageWidget(131, 1079));
   Type(131, 1007, QStringLiteral("20"));
   Type(131, 1008, QStringLiteral("5"));
@@ -78,25 +78,25 @@ TEST_F(QtMainWindowTest, PageMessageBoxShowsTheTextWithTheApplicationName) {
 }
 
 TEST_F(QtMainWindowTest, KeysGoThroughThePageAndMainWindowFilters) {
-  Click(MainWidget(1345));
+  Click(MainWidget(CMainDlg::IDC_NAV_RESISTOR_NET));
   Type(131, 1007, QStringLiteral("100"));
   QTest::keyClick(PageWidget(131, 1007), Qt::Key_Return);
   QTest::keyClick(PageWidget(131, 1007), Qt::Key_Escape);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Text(131, 1021), QString());
   QTest::keyClick(PageWidget(131, 1007), Qt::Key_F12);
-  QTest::keyClick(MainWidget(1344), Qt::Key_F12);
-  QTest::keyClick(MainWidget(1344), Qt::Key_Escape);
+  QTest::keyClick(MainWidget(CMainDlg::IDC_NAV_EQUATION), Qt::Key_F12);
+  QTest::keyClick(MainWidget(CMainDlg::IDC_NAV_EQUATION), Qt::Key_Escape);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(host.calculatorRequests, 2);
   // Enter presses the focused navigation button.
-  MainWidget(1372)->setFocus();
-  QTest::keyClick(MainWidget(1372), Qt::Key_Return);
+  MainWidget(CMainDlg::IDC_NAV_RC_TIME)->setFocus();
+  QTest::keyClick(MainWidget(CMainDlg::IDC_NAV_RC_TIME), Qt::Key_Return);
   EXPECT_TRUE(PageView(159).Root()->isVisible());
 }
 
 TEST_F(QtMainWindowTest, RejectedNumberGetsTheMessageAndTheFocus) {
-  Click(MainWidget(1345));
+  Click(MainWidget(CMainDlg::IDC_NAV_RESISTOR_NET));
   Type(131, 1008, QStringLiteral("abc"));
   QString text;
   QTimer::singleShot(50, [&] {
