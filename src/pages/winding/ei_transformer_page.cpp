@@ -6,6 +6,13 @@
 #include "res/templates.h"
 
 namespace ohm {
+
+// Each row of the secondary grid has a control for every group.
+static_assert(CEiTransformerPage::IDC_SECONDARY_VOLTS.size() == kEiGroups &&
+              CEiTransformerPage::IDC_SECONDARY_AMPS.size() == kEiGroups &&
+              CEiTransformerPage::IDC_SECONDARY_TURNS.size() == kEiGroups &&
+              CEiTransformerPage::IDC_SECONDARY_WIRE.size() == kEiGroups);
+
 namespace {
 
 // The usual ranges of the settings, and what replaces a setting outside them.

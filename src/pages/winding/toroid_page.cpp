@@ -4,6 +4,13 @@
 #include "res/templates.h"
 
 namespace ohm {
+
+// Each row of the secondary grid has a control for every group.
+static_assert(CToroidPage::IDC_SECONDARY_VOLTS.size() == kToroidGroups &&
+              CToroidPage::IDC_SECONDARY_AMPS.size() == kToroidGroups &&
+              CToroidPage::IDC_SECONDARY_TURNS.size() == kToroidGroups &&
+              CToroidPage::IDC_SECONDARY_WIRE.size() == kToroidGroups);
+
 namespace {
 
 // The usual working ranges; anything outside falls back to the typical value.

@@ -43,8 +43,10 @@ std::vector<ControlTemplate> Controls() {
        .text = "5环",
        .rect = {8, 8, 30, 10},
        .group = true},
-      {.id = Ids::IDC_FOUR_BANDS, .kind = ControlKind::RadioButton, .text = "4环", .rect = {40, 8, 30, 10}},
-      {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反查", .rect = {76, 8, 34, 10}},
+      {.id = Ids::IDC_FOUR_BANDS, .kind = ControlKind::RadioButton, .text = "4环",
+       .rect = {40, 8, 30, 10}},
+      {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反查",
+       .rect = {76, 8, 34, 10}},
       // The legend: ten swatches, each above its colour's name in the text beneath.
       {.id = Ids::IDC_LEGEND,
        .kind = ControlKind::Picture,
@@ -78,14 +80,16 @@ std::vector<ControlTemplate> Controls() {
                .hidden = true});
   c.push_back({.kind = ControlKind::Static, .text = "阻值=", .rect = {61, row + 1, 20, 9}});
   c.push_back(
-      {.id = Ids::IDC_VALUE, .kind = ControlKind::Edit, .rect = {81, row - 1, 50, 12}, .readOnly = true});
+      {.id = Ids::IDC_VALUE, .kind = ControlKind::Edit, .rect = {81, row - 1, 50, 12},
+       .readOnly = true});
   c.push_back({.id = Ids::IDC_UNIT,
                .kind = ControlKind::ComboBox,
                .rect = {133, row - 1, 30, 12},
                .disabled = true,
                .items = kOhmUnits});
   c.push_back(
-      {.id = Ids::IDC_TOLERANCE_LABEL, .kind = ControlKind::Static, .text = "精度1%", .rect = {167, row + 1, 32, 9}});
+      {.id = Ids::IDC_TOLERANCE_LABEL, .kind = ControlKind::Static, .text = "精度1%",
+       .rect = {167, row + 1, 32, 9}});
   c.push_back({.id = Ids::IDC_CALC,
                .kind = ControlKind::PushButton,
                .text = "计 算",

@@ -89,7 +89,8 @@ const DialogTemplate& Crossover2Template() {
           Result(Ids::IDC_L4, 79, 131),
           Label("mH", 107, 131, 9),
 
-          {.id = Ids::IDC_PICTURE, .kind = ControlKind::Picture, .rect = {120, 4, 116, 96}, .resource = 158},
+          {.id = Ids::IDC_PICTURE, .kind = ControlKind::Picture, .rect = {120, 4, 116, 96},
+           .resource = 158},
           {.id = Ids::IDC_POLARITY_NOTE,
            .kind = ControlKind::Edit,
            .rect = {191, 116, 46, 10},

@@ -37,10 +37,12 @@ std::vector<ControlTemplate> Controls() {
                  .kind = ControlKind::CheckBox,
                  .text = "额定功率P修正系数",
                  .rect = {kCore.x, 69, 84, 10}});
-  out.push_back({.id = Ids::IDC_CORRECTION, .kind = ControlKind::Edit, .rect = {160, 68, 24, kCellH},
+  out.push_back({.id = Ids::IDC_CORRECTION, .kind = ControlKind::Edit,
+                 .rect = {160, 68, 24, kCellH},
                  .disabled = true});
   out.push_back(
-      {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计 算", .rect = {199, 68, 35, 12}});
+      {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计 算",
+       .rect = {199, 68, 35, 12}});
 
   out.push_back({.kind = ControlKind::GroupBox, .text = "计算结果", .rect = {2, 82, 236, 68}});
   AddColumnHeads(out, 94);

@@ -59,7 +59,8 @@ const DialogTemplate& Lm317Template() {
           Button(Ids::IDC_REGULATOR_CALC, "计 算", 100, 55),
 
           {.kind = ControlKind::GroupBox, .text = "恒流源", .rect = {5, 80, 142, 40}},
-          {.id = Ids::IDC_CURRENT_SOURCE, .kind = ControlKind::CheckBox, .text = "恒流源", .rect = {101, 91, 40, 10}},
+          {.id = Ids::IDC_CURRENT_SOURCE, .kind = ControlKind::CheckBox, .text = "恒流源",
+           .rect = {101, 91, 40, 10}},
           Label("输出电流=", 6, 90, 40),
           Number(Ids::IDC_CURRENT, 48, 90, 40),
           Unit("A", 90, 90),

@@ -46,7 +46,8 @@ const DialogTemplate& ResistorNetTemplate() {
           Units(Ids::IDC_PARALLEL_R2_UNIT, 125, 31),
           Button(Ids::IDC_PARALLEL_CALC, "计 算", 151, 17),
           Button(Ids::IDC_PARALLEL_CLEAR, "清 零", 151, 31),
-          {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反并联", .rect = {186, 19, 38, 10}},
+          {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反并联",
+           .rect = {186, 19, 38, 10}},
           Frame(Ids::IDC_SERIES_FRAME, "串联计算", 50),
           Label("阻值1:", 33, 60),
           Number(Ids::IDC_SERIES_R1, 61, 60),
@@ -62,8 +63,10 @@ const DialogTemplate& ResistorNetTemplate() {
                    "重新计算点击<清零>.计算结果显示在阻值1中.\n"
                    "可用科学计数法输入,例如1000=1e+3, 0.001=1e-3",
            .rect = {7, 94, 226, 25}},
-          {.id = Ids::IDC_PARALLEL_CHAIN, .kind = ControlKind::Edit, .rect = {7, 126, 226, 13}, .readOnly = true},
-          {.id = Ids::IDC_SERIES_CHAIN, .kind = ControlKind::Edit, .rect = {7, 126, 226, 13}, .readOnly = true},
+          {.id = Ids::IDC_PARALLEL_CHAIN, .kind = ControlKind::Edit, .rect = {7, 126, 226, 13},
+           .readOnly = true},
+          {.id = Ids::IDC_SERIES_CHAIN, .kind = ControlKind::Edit, .rect = {7, 126, 226, 13},
+           .readOnly = true},
       });
   return t;
 }

@@ -39,7 +39,8 @@ std::vector<ControlTemplate> Controls() {
                  .rect = {kWinding.fieldX, 68, 32, 12},
                  .items = {"未知", "A级", "B级"}});
   out.push_back(
-      {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计  算", .rect = {204, 68, 31, 12}});
+      {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计  算",
+       .rect = {204, 68, 31, 12}});
 
   out.push_back({.kind = ControlKind::GroupBox, .text = "计算结果", .rect = {2, 82, 236, 68}});
   AddColumnHeads(out, 94);
