@@ -259,7 +259,7 @@ class Alsa final : public Backend {
 
 }  // namespace
 
-Backend& AlsaBackend() {
+Backend& SystemBackend() {
   static Alsa backend;
   return backend;
 }

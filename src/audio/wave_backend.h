@@ -58,10 +58,13 @@ class Backend {
                         std::unique_ptr<Stream>& stream) = 0;
 };
 
-// The sound card through ALSA's "default" PCM (PulseAudio or PipeWire on a desktop).
-Backend& AlsaBackend();
+// The sound card: on Linux ALSA's "default" PCM (PulseAudio or PipeWire on a desktop,
+// alsa_backend.cpp), on Windows the wave mapper of the multimedia library (winmm_backend.cpp).
+// A build has one of the two.
+Backend& SystemBackend();
 
-// The backend that later openings use; returns the previous one. Null selects ALSA again.
+// The backend that later openings use; returns the previous one. Null selects the system
+// backend again.
 // A device keeps the backend it was opened on.
 Backend* SelectBackend(Backend* backend);
 Backend& SelectedBackend();

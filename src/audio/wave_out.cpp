@@ -10,7 +10,7 @@ namespace ohm {
 namespace audio {
 namespace {
 
-Backend* g_selected = nullptr;  // null: ALSA
+Backend* g_selected = nullptr;  // null: the system backend
 
 // Bytes one sample of a channel takes: 20 bits sit in three bytes.
 unsigned SampleBytes(WORD bits) {
@@ -104,7 +104,7 @@ Backend* SelectBackend(Backend* backend) {
   return previous;
 }
 
-Backend& SelectedBackend() { return g_selected != nullptr ? *g_selected : AlsaBackend(); }
+Backend& SelectedBackend() { return g_selected != nullptr ? *g_selected : SystemBackend(); }
 
 }  // namespace audio
 

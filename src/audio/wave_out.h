@@ -19,8 +19,9 @@
 // unprepared after the device has closed (the close notification is where buffers are
 // released).
 //
-// Where the sound goes is chosen process-wide (audio/wave_backend.h): the ALSA "default" PCM
-// unless a program or a test selects another backend.
+// Where the sound goes is chosen process-wide (audio/wave_backend.h): the system's sound
+// output (ALSA's "default" PCM, or Windows' wave mapper) unless a program or a test selects
+// another backend.
 #pragma once
 
 #include <cstdint>

@@ -8,12 +8,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace ohm {
 namespace {
 
-// The C library's formatting and conversion follow LC_NUMERIC, which a GUI toolkit sets from
-// the environment. Each call here switches its own thread to the "C" locale for its duration.
+// The C library's formatting and conversion follow LC_NUMERIC, which a GUI toolkit (or the
+// user's regional settings) sets. Each call here switches its own thread to the "C" locale for
+// its duration, leaving every other thread alone.
+#ifdef _WIN32
+// The Windows C runtime has no uselocale: a thread gets a locale of its own once per-thread
+// locales are on for it, and setlocale then changes that one only.
+class CLocaleScope {
+ public:
+  CLocaleScope() : m_mode(_configthreadlocale(_ENABLE_PER_THREAD_LOCALE)) {
+    const char* current = std::setlocale(LC_NUMERIC, nullptr);
+    if (current != nullptr && std::strcmp(current, "C") != 0) {
+      m_previous = current;
+      std::setlocale(LC_NUMERIC, "C");
+    }
+  }
+  ~CLocaleScope() {
+    if (!m_previous.empty()) std::setlocale(LC_NUMERIC, m_previous.c_str());
+    if (m_mode != _ENABLE_PER_THREAD_LOCALE) _configthreadlocale(m_mode);
+  }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  int m_mode;              // the thread's setting before: per-thread or the global locale
+  std::string m_previous;  // the thread's LC_NUMERIC before, when it was not "C"
+};
+#else
 class CLocaleScope {
  public:
   CLocaleScope() : m_previous(uselocale(CLocale())) {}
@@ -28,6 +54,7 @@ class CLocaleScope {
   }
   locale_t m_previous;
 };
+#endif
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

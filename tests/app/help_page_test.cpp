@@ -2,9 +2,7 @@
 #include "app/help_page.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <cerrno>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "app/help_text.h"
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"
+#include "support/code_page.h"
 
 namespace ohm {
 namespace {
@@ -22,22 +21,6 @@ std::vector<std::string> Lines(std::string_view text) {
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// The size of the text in code page 936, or nothing when a character has no GBK form.
-std::optional<std::size_t> GbkSize(std::string_view utf8) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string in(utf8);
-  std::string out(in.size() * 2 + 16, '\0');
-  char* inPtr = in.data();
-  char* outPtr = out.data();
-  std::size_t inLeft = in.size();
-  std::size_t outLeft = out.size();
-  const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1)) return std::nullopt;
-  return out.size() - outLeft;
 }
 
 const char* const kTitles[17] = {
@@ -99,8 +82,9 @@ TEST(HelpText, HasEighteenItemsInOrderThenThanksAndASignature) {
 }
 
 TEST(HelpText, IsAboutFiveThousandBytesInTheChineseCodePage) {
-  const std::optional<std::size_t> size = GbkSize(kHelpText);
-  ASSERT_TRUE(size.has_value()) << "a character has no GBK form (or iconv lacks GBK)";
+  const std::optional<std::size_t> size = test::GbkSize(kHelpText);
+  ASSERT_TRUE(size.has_value())
+      << "a character has no GBK form (or the system cannot convert to GBK)";
   EXPECT_GE(*size, 4500u);
   EXPECT_LE(*size, 5500u);
 }

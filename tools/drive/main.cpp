@@ -3,9 +3,20 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "drive/scenario_engine.h"
 
 int main() {
+#ifdef _WIN32
+  // Answers are lines ending in LF on every system, so that they compare byte for byte; a
+  // text-mode stream on Windows would write CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
+#endif
   std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) {
