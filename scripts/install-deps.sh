@@ -22,6 +22,10 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # a German locale, to prove that numbers never follow the user's decimal comma
   locales
+  # the Windows build (mingw-w64, posix threads), its tests under Wine, its installer and the
+  # pictures drawn into bitmaps; googletest's source for the cross-built test programs
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  wine wine64 fonts-wine nsis librsvg2-bin googletest
 )
 
 missing=()
@@ -42,4 +46,8 @@ fi
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "install-deps: generating the de_DE.UTF-8 locale"
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi
+# Wine shows Chinese window titles only in a Chinese UTF-8 locale.
+if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
+  $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
 fi

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the C++ sources, builds Ohmbox and its tests,
-# and runs the whole suite: the normal build (unit, case-table, widget, end-to-end, Xvfb and valgrind tests), then the same tests
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a minute
-# each. The last line adds up what both test runs counted. Builds go to build*/ folders (ignored
-# by git); the checkout itself is left as it was.
+# and runs the whole suite: the normal build (unit, case-table, widget, end-to-end, Xvfb and
+# valgrind tests), then the Windows build under Wine (scripts/test-win32.sh), then the same
+# tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
+# minute each. The last line adds up what the test runs counted. Builds go to build*/ folders
+# (ignored by git); the checkout itself is left as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -30,6 +31,14 @@ run_ctest() {
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 run_ctest --test-dir build -j"$jobs" --output-on-failure
+
+# The Windows build: cross-built, its test programs and the runner under Wine.
+win32_log=$(mktemp)
+bash scripts/test-win32.sh build 2>&1 | tee "$win32_log"
+win32_summary=$(grep -E '^win32: [0-9]+ passed, [0-9]+ failed$' "$win32_log" | tail -n 1)
+rm -f "$win32_log"
+passed=$((passed + $(sed -E 's/^win32: ([0-9]+) passed.*/\1/' <<<"$win32_summary")))
+failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$win32_summary")))
 
 # The sanitizer build runs every test but the two real-program tests (Xvfb smoke, valgrind),
 # which the normal build has just run on the same code.
