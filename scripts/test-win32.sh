@@ -64,8 +64,10 @@ gtest_run() {
 }
 
 t=$(stamp)
-for program in dialog_tests app_tests scenario_case_tests; do
-  gtest_run "$program" "$win_build/tests/$program.exe"
+# Every test program of the build but the audio one, which needs a sound setup (below).
+mapfile -t programs < <(find "$win_build/tests" -name '*_tests.exe' ! -name audio_tests.exe | sort)
+for program in "${programs[@]}"; do
+  gtest_run "$(basename "$program" .exe)" "$program"
 done
 
 # The tone: Wine's ALSA driver runs inside each program and reads the ALSA configuration of
