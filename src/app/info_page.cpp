@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "res/strings.h"
 #include "res/templates.h"
+#include "settings/settings.h"
 
 namespace ohm {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/about_dlg.h"
-#include "app/settings.h"
 #include "res/strings.h"
 #include "res/templates.h"
+#include "settings/settings.h"
 
 namespace ohm {
 CMainDlg::CMainDlg()

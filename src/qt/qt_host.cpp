@@ -11,13 +11,13 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "app/settings.h"
 #include "dialog/dialog.h"
 #include "qt/dialog_view.h"
 #include "qt/font_map.h"
 #include "qt/palette.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
+#include "settings/settings.h"
 
 namespace ohm::qt {
 

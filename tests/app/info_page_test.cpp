@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/main_dlg.h"
-#include "app/settings.h"
 #include "dialog/headless_host.h"
+#include "settings/settings.h"
 
 namespace ohm {
 namespace {

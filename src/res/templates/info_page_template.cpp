@@ -3,11 +3,11 @@
 #include <string>
 
 #include "res/ids/info_page_ids.h"
-#include "app/settings.h"
 #include "res/page_template.h"
 #include "res/strings.h"
 #include "res/templates.h"
 #include "res/version.h"
+#include "settings/settings.h"
 
 namespace ohm::res {
 
