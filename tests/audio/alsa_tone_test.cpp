@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <numbers>
 #include <thread>
 
 #include "app/main_dlg.h"
@@ -155,7 +156,7 @@ TEST_P(AlsaFormats, TheFileHoldsTheToneInWholeFramesAtTheChosenFrequency) {
   const double amplitude = test::ToneAmplitude(format.wBitsPerSample);
   // A sine moves at most amplitude × step between frames: a seam between buffers where the
   // phase jumped would move further.
-  const double step = 2 * kTonePi * c.hz / format.nSamplesPerSec;
+  const double step = 2 * std::numbers::pi * c.hz / format.nSamplesPerSec;
   const double largestMove = amplitude * step * 1.0001 + 2;
   std::int64_t highest = 0;
   std::int64_t lowest = 0;

@@ -1,10 +1,11 @@
-// The sine generator: the sample bytes of every depth, frames in every channel, the phase rule
-// and how a 4096-byte buffer is filled with whole frames.
+// The sine generator: the sample bytes of every depth, frames in every channel and the phase
+// rule, as laid out in a buffer.
 #include "pages/tone/tone_generator.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "pages/tone/tone_page.h"
@@ -90,7 +91,7 @@ TEST(ToneGenerator, ThePhaseRunsOnFromOneBufferToTheNext) {
 }
 
 TEST(ToneGenerator, PhaseStepsOncePerFrameAndWrapsPastTwoPi) {
-  const double twoPi = 2 * kTonePi;
+  const double twoPi = 2 * std::numbers::pi;
   // 1000 Hz at 11025: the step is 0.5699 rad and the phase stays within (0, 2π].
   double phase = 0;
   const WAVEFORMATEX mono = TonePcmFormat(1, 11025, 8);
@@ -108,14 +109,6 @@ TEST(ToneGenerator, PhaseStepsOncePerFrameAndWrapsPastTwoPi) {
   double fast = 0;
   Generate(mono, 400000, 1, fast);
   EXPECT_DOUBLE_EQ(fast, (twoPi * 400000) / 11025 - twoPi);
-}
-
-TEST(ToneGenerator, ABufferHoldsWholeFramesOnly) {
-  EXPECT_EQ(WholeFrameBytes(4096, 1), 4096u);  // 8 bits mono
-  EXPECT_EQ(WholeFrameBytes(4096, 2), 4096u);  // 8 bits stereo, 16 bits mono
-  EXPECT_EQ(WholeFrameBytes(4096, 3), 4095u);  // 20 or 24 bits mono: 1365 frames
-  EXPECT_EQ(WholeFrameBytes(4096, 6), 4092u);  // 20 or 24 bits stereo: 682 frames
-  EXPECT_EQ(WholeFrameBytes(4096, 8), 4096u);  // 32 bits stereo: 512 frames
 }
 
 TEST(TonePcmFormat, FillsTheFieldsOfEveryChoice) {

@@ -17,6 +17,31 @@ TEST(CompensationFormulas, ZobelCapacitorMatchesTheRatedImpedanceAtTheRise) {
   }
 }
 
+TEST(CompensationFormulas, ZobelCapacitorGivesBackItsFrequency) {
+  // 8 Ω at 5 kHz: C = 10⁶ / (2π·5000·11.2) = 2.84205 uF.
+  EXPECT_NEAR(ZobelCapacitanceUf(5000, 8), 2.84205, 1e-5);
+  for (double f : {800.0, 5000.0, 12000.0}) {
+    for (double z : {4.0, 8.0, 6.5}) {
+      EXPECT_NEAR(ZobelFrequencyHz(ZobelCapacitanceUf(f, z), z), f, 1e-9 * f) << f << " " << z;
+    }
+  }
+}
+
+TEST(CompensationFormulas, LPadReadsBackItsAttenuationAndLoad) {
+  // 6 dB into 8 Ω: k = 10^0.3 = 1.99526, R1 = 0.99526·8 / 1.99526 = 3.99050 Ω,
+  // R2 = 8 / 0.99526 = 8.03808 Ω.
+  const LPad six = LPadResistors(6, 8);
+  EXPECT_NEAR(six.r1Ohms, 3.99050, 1e-5);
+  EXPECT_NEAR(six.r2Ohms, 8.03808, 1e-5);
+  for (double a : {0.5, 3.0, 6.0, 10.0, 20.0}) {
+    for (double z : {4.0, 8.0, 16.0}) {
+      const LPad pad = LPadResistors(a, z);
+      EXPECT_NEAR(LPadInputOhms(pad.r1Ohms, pad.r2Ohms, z), z, 1e-12 * z) << a;
+      EXPECT_NEAR(LPadAttenuationDb(pad.r1Ohms, pad.r2Ohms, z), a, 1e-12) << a;
+    }
+  }
+}
+
 TEST(CompensationFormulas, LPadKeepsTheLoadAndAttenuates) {
   for (double a : {0.5, 3.0, 6.0, 10.0, 20.0}) {
     const double z = 8;

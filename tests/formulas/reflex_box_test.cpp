@@ -83,6 +83,22 @@ TEST(ReflexBoxFormulas, FlattestFits) {
   EXPECT_EQ(none.cutoffHz, std::numeric_limits<double>::infinity());
 }
 
+TEST(ReflexBoxFormulas, ChartDesign) {
+  // Q 0.40 is the row (1.00, 1.00, 1.06): with Fo 40 Hz and Vo 50 L, Vb = 50 / 1.06 = 47.17 L,
+  // Fb = F3 = 40 Hz.
+  const ReflexDesign design = ChartReflexDesign(*FindReflexAlignment(0.40), 40, 50);
+  EXPECT_NEAR(design.volumeLitres, 47.1698, 0.0001);
+  EXPECT_EQ(design.tuningHz, 40);
+  EXPECT_EQ(design.cutoffHz, 40);
+}
+
+TEST(ReflexBoxFormulas, AdviceOnTheBoxType) {
+  // Fo / Q below 80 with Q above 0.45: a weak motor, better closed.
+  EXPECT_TRUE(SuitsSealedBox(30, 0.5));    // 60
+  EXPECT_FALSE(SuitsSealedBox(40, 0.5));   // exactly 80
+  EXPECT_FALSE(SuitsSealedBox(20, 0.45));  // Q not above 0.45
+}
+
 TEST(ReflexBoxFormulas, PortLengthOfAHelmholtzResonator) {
   // A 70 mm port: Sp = 35² π = 3848.45 mm². Tuned to 40 Hz in 50/1.06 L:
   // 340.29² · 3848.45 / (4π² · 40² · 47.17) = 149.56 mm, less 0.82 · √3848.45 = 50.87 mm.

@@ -18,6 +18,26 @@ TEST(SealedBoxFormulas, VolumeFromTheRiseOfResonance) {
   EXPECT_EQ(ComplianceRatio(1), 0);
 }
 
+TEST(SealedBoxFormulas, TheVolumeGivesBackTheRise) {
+  // The air of Vb adds Vo / Vb to the suspension's stiffness: √(Vo / Vb + 1) is the ratio the
+  // volume was found for, and both targets rise by it.
+  for (double ratio : {1.1, 1.5, 2.0, 3.3}) {
+    const double vb = SealedVolumeLitres(60, ComplianceRatio(ratio));
+    EXPECT_NEAR(std::sqrt(60 / vb + 1), ratio, 1e-12) << ratio;
+  }
+  // Q 0.35 at 30 Hz aiming for Qtc 0.7: Fc = 0.7 / 0.35 · 30 = 60 Hz; and Fc 60 Hz gives back
+  // Qtc = 60 / 30 · 0.35 = 0.7.
+  EXPECT_DOUBLE_EQ(SealedBoxHz(0.7, 0.35, 30), 60);
+  EXPECT_DOUBLE_EQ(SealedBoxQ(60, 30, 0.35), 0.7);
+}
+
+TEST(SealedBoxFormulas, AdviceOnTheBoxType) {
+  // Fo / Q above 80 with Q below 0.3: a strong motor, better vented.
+  EXPECT_TRUE(SuitsVentedBox(25, 0.25));   // 100
+  EXPECT_FALSE(SuitsVentedBox(20, 0.25));  // exactly 80
+  EXPECT_FALSE(SuitsVentedBox(30, 0.3));   // Q not below 0.3
+}
+
 TEST(EnclosureFormulas, DriverVolumeCountsConeAndMagnetAsCylinders) {
   // (75² · 60 + 50² · 20) mm³ · π = 387500 π mm³ = 1.2174 L.
   EXPECT_NEAR(DriverVolumeLitres(150, 60, 100, 20), 1.21737, 0.00001);
