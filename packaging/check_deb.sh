@@ -24,9 +24,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = ohmbox ] || fail "package name"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), the project is $version"
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6svg6 libasound2 fonts-wqy-microhei; do
+for package in libqt6widgets6 libqt6svg6 libasound2 fonts-arphic-uming fonts-wqy-microhei \
+  fonts-noto-cjk qt6-translations-l10n; do
   grep -Eq "(^|[ ,|])$package([ ,(]|$)" <<<"$depends" || fail "Depends lacks $package"
 done
+# The first font named is the one the layout is tuned for.
+grep -Eq "(^|, )fonts-arphic-uming \|" <<<"$depends" || fail "Depends names another font first"
+
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in ./usr/bin/ohmbox ./usr/share/applications/org.ohmbox.Ohmbox.desktop \

@@ -12,12 +12,15 @@ packages=(
   clang libclang-rt-14-dev
   # the format check of the test command
   clang-format
-  # fonts: the dialogs ask for a Song face; any Simplified Chinese face will do
-  fonts-wqy-microhei fonts-arphic-uming
+  # fonts: the dialogs ask for a Song face; the layouts are tuned for AR PL UMing and are
+  # checked with the two common sans faces too; Qt's own texts in Chinese
+  fonts-arphic-uming fonts-wqy-microhei fonts-noto-cjk qt6-translations-l10n
   # desktop requests (URL opening) and a calculator for F12
   xdg-utils galculator
   # real-window tests, screenshots, sound checks
   xvfb xdotool xclip imagemagick x11-utils sox bc valgrind
+  # a window manager, for the real-window tests that resize the window
+  openbox
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
   # a German locale, to prove that numbers never follow the user's decimal comma

@@ -8,6 +8,7 @@
 #include "qt/display_check.h"
 #include "qt/qt_host.h"
 #include "qt/quit_on_signal.h"
+#include "qt/translations.h"
 #include "qt/widgets.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   // Lets a Wayland compositor match the window with its desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.ohmbox.Ohmbox"));
   ohm::AfxSetAppNameFromPath(argc > 0 ? argv[0] : "ohmbox");
+  ohm::qt::InstallQtTranslations();
   ohm::qt::QtHost host;
   ohm::qt::QuitMainWindowOnTerminate();
   ohm::theApp.InitInstance();

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 
 #include "dialog/dialog.h"
 #include "qt/dialog_view.h"
@@ -18,8 +21,27 @@
 #include "qt/style.h"
 #include "qt/widgets.h"
 #include "settings/settings.h"
+#include "qt/window_settings.h"
 
 namespace ohm::qt {
+namespace {
+
+// A message box centred over the window it belongs to (the window manager may place a
+// transient window anywhere).
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (parentWidget() == nullptr) return;
+    const QRect over = parentWidget()->window()->frameGeometry();
+    move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
+};
+
+}  // namespace
 
 QtHost::QtHost() : m_previous(SetHost(this)) {
   InstallDialogStyle();
@@ -53,12 +75,22 @@ void QtHost::MessageBox(const std::string& text, const std::string& caption, Mes
   }
   QWidget* owner = QApplication::activeModalWidget();
   if (owner == nullptr) owner = QApplication::activeWindow();
-  QMessageBox box(owner);
+  if (owner != nullptr) owner = owner->window();
+  CentredMessageBox box(owner);
   box.setIcon(QMessageBox::NoIcon);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(QString::fromStdString(text));
   box.setTextFormat(Qt::PlainText);
   box.setStandardButtons(QMessageBox::Ok);
+  // Wide enough for the caption beside the window manager's buttons, and never a narrow slip.
+  const QFontMetrics metrics(box.font());
+  const int width = std::max({metrics.horizontalAdvance(box.windowTitle()) + 12 * metrics.height(),
+                              metrics.horizontalAdvance(box.text()) + 4 * metrics.height(),
+                              22 * metrics.averageCharWidth() + 2 * metrics.height()});
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 
@@ -114,9 +146,14 @@ int QtHost::RunModal(CDialog& dialog) {
   {
     QtDialogView view(dialog, &window);
     m_modalWindows[&dialog] = &window;
-    // Centred over the owner, or on the screen for the main window.
-    const QRect area = owner != nullptr ? owner->frameGeometry()
-                                        : QGuiApplication::primaryScreen()->availableGeometry();
+    // The size and zoom the user left it at, then centred over the owner, or on the screen for
+    // the main window.
+    const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
+    if (const auto placement = LoadPlacement(dialog.GetTemplateId(), window.minimumSize(),
+                                             DialogWindow::kMinZoom, DialogWindow::kMaxZoom)) {
+      window.resize(placement->size.boundedTo(screenArea.size()));
+    }
+    const QRect area = owner != nullptr ? owner->frameGeometry() : screenArea;
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
     window.show();
     window.raise();
@@ -128,6 +165,10 @@ int QtHost::RunModal(CDialog& dialog) {
     }
     if (onModalShown) onModalShown(dialog, window);
     if (dialog.IsModalRunning()) result = window.exec();
+    const QSize size = window.isMaximized() || window.isFullScreen()
+                           ? window.normalGeometry().size()
+                           : window.size();
+    SavePlacement(dialog.GetTemplateId(), WindowPlacement{size, view.Zoom()});
     m_modalWindows.erase(&dialog);
   }
   dialog.SetModalRunning(false);

@@ -23,6 +23,7 @@
 #include "qt/font_map.h"
 #include "qt/palette.h"
 #include "qt/qt_host.h"
+#include "qt/translations.h"
 #include "qt/widgets.h"
 
 namespace {
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  ohm::qt::InstallQtTranslations();
   ohm::qt::QtHost host;
   if (options.palette == "light") ohm::qt::QtHost::UsePalette(ohm::qt::LightPalette());
   if (options.palette == "dark") ohm::qt::QtHost::UsePalette(ohm::qt::DarkPalette());

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -793,6 +794,9 @@ TEST(EndToEndList, EveryReachablePageIsComputedFailsRejectsAndTakesKeys) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Window sizes are remembered in a folder of the run's own, not in the user's settings.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication application(argc, argv);
   // Message boxes carry the program's name, the real executable's file name.
   ohm::AfxSetAppNameFromPath(OHMBOX_PROGRAM_NAME);

@@ -5,6 +5,7 @@
 
 #include "dialog/win_app.h"
 #include "qt/qt_fixture.h"
+#include "qt/translations.h"
 
 namespace ohm::test {
 namespace {
@@ -117,6 +118,40 @@ TEST_F(QtMainWindowTest, RejectedNumberGetsTheMessageAndTheFocus) {
 
 TEST_F(QtMainWindowTest, AChineseFontIsInstalledForTheInterface) {
   EXPECT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty());
+}
+
+}  // namespace
+}  // namespace ohm::test
+
+namespace ohm::test {
+namespace {
+
+TEST_F(QtMainWindowTest, AMessageBoxShowsItsCaptionAndTextCentredOverTheMainWindow) {
+  Click(MainWidget(1345));
+  Click(PageWidget(131, 1079));
+  Type(131, 1007, QStringLiteral("20"));
+  Type(131, 1008, QStringLiteral("5"));
+  QRect box;
+  int captionWidth = 0;
+  int textWidth = 0;
+  QTimer::singleShot(50, [&] {
+    auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    box = shown->frameGeometry();
+    captionWidth = shown->fontMetrics().horizontalAdvance(shown->windowTitle());
+    textWidth = shown->fontMetrics().horizontalAdvance(shown->text());
+    shown->accept();
+  });
+  Click(PageWidget(131, 1009));
+  EXPECT_GE(box.width(), captionWidth + 150);
+  EXPECT_GE(box.width(), textWidth + 20);
+  EXPECT_LE((box.center() - window->frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST(QtTranslations, QtsOwnTextsAreInChinese) {
+  ASSERT_TRUE(qt::InstallQtTranslations());
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("复制(&C)"));
 }
 
 }  // namespace
