@@ -20,8 +20,8 @@
 #include "qt/palette.h"
 #include "qt/style.h"
 #include "qt/widgets.h"
-#include "settings/settings.h"
 #include "qt/window_settings.h"
+#include "settings/settings.h"
 
 namespace ohm::qt {
 namespace {
