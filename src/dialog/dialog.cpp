@@ -76,6 +76,7 @@ std::optional<Rgb> CDialog::TextColorFor(int) const { return std::nullopt; }
 bool CDialog::UpdateData(bool bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   DoDataExchange(&dx);
+  if (!bSaveAndValidate) ++m_pushCount;
   return !dx.Failed();
 }
 
@@ -116,6 +117,10 @@ void CDialog::MessageBox(std::string_view text) {
 PixelRect CDialog::MapDialogRect(const DluRect& rect) const {
   return DialogUnitsToPixels(rect,
                              GetHost().DialogBaseUnits(m_template.fontFace, m_template.fontPoints));
+}
+
+void CDialog::NotifyCommandPushed(int controlId) {
+  if (m_commandListener != nullptr) m_commandListener->CommandPushed(*this, controlId);
 }
 
 void CDialog::NotifyControl(int controlId, unsigned changes) {

@@ -47,6 +47,15 @@ class DialogView {
   virtual void ChildWindowChanged(CDialog&) {}
 };
 
+// Told when a click that the user made (or a key that clicked a button) has run a handler that
+// pushed the dialog's fields into its controls: the moment a page shows a new result. A check
+// that fails returns before its push, so it tells nothing.
+class CommandListener {
+ public:
+  virtual ~CommandListener() = default;
+  virtual void CommandPushed(CDialog& dialog, int controlId) = 0;
+};
+
 struct MenuItem {
   unsigned command = 0;  // 0 for a separator
   std::string text;
@@ -113,6 +122,8 @@ class CDialog {
   // value (or a failed check ends the handler first and the rejected text stays on screen). This is
   // the program's behaviour, not an oversight of one page; the case tables pin it down.
   bool UpdateData(bool bSaveAndValidate = true);
+  // How many pushes this dialog has made since it was constructed.
+  unsigned PushCount() const { return m_pushCount; }
 
   // ---- Acting on the window and its controls ---------------------------------------------------
   // Null when the template has no such control.
@@ -150,6 +161,9 @@ class CDialog {
   const std::vector<int>& BindingErrors() const { return m_controls.Missing(); }
   void ReportMissingControl(int controlId) { m_controls.ReportMissing(controlId); }
 
+  void SetCommandListener(CommandListener* listener) { m_commandListener = listener; }
+  // A user's click ran a handler that pushed: tells the command listener.
+  void NotifyCommandPushed(int controlId);
   void SetView(DialogView* view) { m_view = view; }
   DialogView* GetView() const { return m_view; }
   void NotifyControl(int controlId, unsigned changes);
@@ -193,6 +207,8 @@ class CDialog {
   UserInput m_input{*this};
   std::vector<MenuItem> m_systemMenu;
   DialogView* m_view = nullptr;
+  CommandListener* m_commandListener = nullptr;
+  unsigned m_pushCount = 0;
   std::string m_caption;
   PixelRect m_rect;
   bool m_created = false;

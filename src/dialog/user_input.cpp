@@ -67,7 +67,9 @@ bool UserInput::Click(int controlId) {
       }
     }
   }
+  const unsigned pushesBefore = m_dialog.PushCount();
   m_dialog.OnCommand(controlId, Notify::Clicked);
+  if (m_dialog.PushCount() != pushesBefore) m_dialog.NotifyCommandPushed(controlId);
   return true;
 }
 

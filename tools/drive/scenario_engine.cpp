@@ -9,6 +9,9 @@
 #include "app/main_dlg.h"
 #include "audio/memory_backend.h"
 #include "dialog/headless_host.h"
+#include "drive/panel_json.h"
+#include "engineering/page_panels.h"
+#include "engineering/panel_controller.h"
 #include "res/ids/dialog_ids.h"
 
 namespace ohm::drive {
@@ -159,6 +162,12 @@ class Scenario {
     if (!m_host.modalTemplates.empty()) out["modal"] = m_host.modalTemplates;
     if (!m_refused.empty()) out["refused"] = m_refused;
     if (m_pageId == CTonePage::IDD) AddAudio(out);
+    // The engineering panel of the page, once a computation has given it one.
+    if (eng::PageHasPanel(m_pageId)) {
+      if (const eng::PanelModel* panel = m_panel.ModelFor(m_pageId)) {
+        out["panel"] = PanelJson(*panel);
+      }
+    }
     return out;
   }
 
@@ -190,6 +199,7 @@ class Scenario {
   audio::MemoryBackend m_audio;
   HeadlessHost m_host;  // installed before the windows exist, removed after they are gone
   CMainDlg m_main;
+  eng::PanelController m_panel{m_main.Pages()};
   CDialog* m_dialog = nullptr;
   int m_pageId = 0;
   json m_steps;

@@ -11,6 +11,8 @@
 //   click   a button, check box, radio or link     blur    take the focus away from an edit
 //   key     Enter, Esc, F12, F1, Tab, BackTab or Space, with the focus on "at"
 //   nav     click a control of the main window     menu    a window-menu command (16: About)
+// After a computation on a page with an engineering panel, the answer holds it as "panel"
+// (standard part values with the results they give, response curves, markers).
 // A step on a disabled or hidden control is refused (a user could not do it) and the scenario
 // goes on. A scenario that is not well formed gets {"error": "..."}.
 #pragma once

@@ -1,0 +1,38 @@
+// When the panel changes: it listens to every page, and after a computation that the user
+// started on the visible page has pushed its results, it rebuilds that page's panel from the
+// page's fields. Typing changes nothing (no push), a failed check changes nothing (it returns
+// before the push), and a page keeps its last panel while another one is shown.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+
+#include "dialog/dialog.h"
+#include "engineering/panel_model.h"
+
+namespace ohm::eng {
+
+class PanelController : public CommandListener {
+ public:
+  // Listens to these pages from now until it is destroyed.
+  explicit PanelController(std::span<CDialog* const> pages);
+  ~PanelController() override;
+  PanelController(const PanelController&) = delete;
+  PanelController& operator=(const PanelController&) = delete;
+
+  void CommandPushed(CDialog& page, int controlId) override;
+
+  // The panel of that page after its last computation; null before it has one.
+  const PanelModel* ModelFor(int templateId) const;
+
+  // Called with the template number of a page whose panel was rebuilt.
+  void OnChanged(std::function<void(int templateId)> callback) { m_changed = std::move(callback); }
+
+ private:
+  std::span<CDialog* const> m_pages;
+  std::map<int, PanelModel> m_models;
+  std::function<void(int)> m_changed;
+};
+
+}  // namespace ohm::eng

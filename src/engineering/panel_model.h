@@ -1,0 +1,58 @@
+// What the engineering panel beside a page shows after a computation: the standard parts
+// nearest to each computed value with the page's key result recomputed, and the response
+// curves of the design. Plain data, drawn by a front end and written out by the runner.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ohm::eng {
+
+// A quantity the page computes from its parts, recomputed with one standard part.
+struct Result {
+  std::string name;  // "Vout", "fc", "J", ...
+  double value = 0;
+  std::string unit;
+  double deviationPct = 0;  // against the same quantity with the ideal part
+};
+
+// The nearest value of one series (or the next larger wire) and what the page then gives.
+struct StandardChoice {
+  std::string series;  // "E24", "E96", ..., "IEC 60317-0-1"
+  double value = 0;
+  Result result;
+  std::vector<Result> also;  // further key results where the page has more than one
+};
+
+struct PartRow {
+  int control = 0;   // the page's field of that part
+  std::string name;  // "R2", "C1", "secondary 3", ...
+  double value = 0;  // the ideal value, in Ω, F, H or mm
+  std::string unit;
+  std::vector<StandardChoice> standard;
+};
+
+struct Curve {
+  std::string name;  // "response", "low", "mid", "high", "sum", "driver", "driver+zobel", "voltage"
+  std::string x;     // "Hz" or "s"
+  std::string y;     // "dB", "Ω" or "V"
+  std::vector<std::array<double, 2>> points;
+};
+
+struct Marker {
+  std::string name;  // "fc", "-3dB", "UC", ...
+  double x = 0;
+  double y = 0;
+};
+
+struct PanelModel {
+  int page = 0;     // the template of the page it belongs to
+  int command = 0;  // the button whose computation it shows
+  std::vector<PartRow> parts;
+  std::vector<Curve> curves;
+  std::vector<Marker> markers;
+  std::string note;  // a short remark under the table, often empty
+};
+
+}  // namespace ohm::eng

@@ -1,0 +1,107 @@
+#include "engineering/panel_rows.h"
+
+#include <cmath>
+#include <limits>
+
+#include "dialog/dialog.h"
+#include "engineering/e_series.h"
+#include "engineering/wire_sizes.h"
+#include "number/number_text.h"
+
+namespace ohm::eng {
+namespace {
+
+double DeviationPct(double value, double ideal) {
+  if (ideal == value) return 0;
+  return (value - ideal) / ideal * 100;
+}
+
+Result WithDeviation(const Quantity& q, const Quantity& ideal) {
+  return Result{q.name, q.value, q.unit, DeviationPct(q.value, ideal.value)};
+}
+
+const char* UnitOf(PartKind kind) {
+  switch (kind) {
+    case PartKind::kResistor:
+      return "Ω";
+    case PartKind::kCapacitor:
+      return "F";
+    case PartKind::kInductor:
+      return "H";
+  }
+  return "";
+}
+
+std::vector<const ESeries*> SeriesOf(PartKind kind) {
+  switch (kind) {
+    case PartKind::kResistor:
+      return {&E24(), &E96()};
+    case PartKind::kCapacitor:
+      return {&E6(), &E12()};
+    case PartKind::kInductor:
+      return {&E12()};
+  }
+  return {};
+}
+
+const std::string kEmpty;
+
+}  // namespace
+
+PartRow StandardRow(int control, std::string name, double ideal, PartKind kind,
+                    const Recompute& recompute) {
+  PartRow row{control, std::move(name), ideal, UnitOf(kind), {}};
+  if (!(ideal > 0) || !std::isfinite(ideal)) return row;
+  const std::vector<Quantity> base = recompute(ideal);
+  for (const ESeries* series : SeriesOf(kind)) {
+    const double value = Nearest(*series, ideal);
+    const std::vector<Quantity> results = recompute(value);
+    StandardChoice choice{std::string(series->name), value, {}, {}};
+    if (!results.empty()) choice.result = WithDeviation(results[0], base[0]);
+    for (std::size_t i = 1; i < results.size(); ++i) {
+      choice.also.push_back(WithDeviation(results[i], base[i]));
+    }
+    row.standard.push_back(std::move(choice));
+  }
+  return row;
+}
+
+PartRow WireRow(int control, std::string name, double idealMm, double amps) {
+  PartRow row{control, std::move(name), idealMm, "mm", {}};
+  const std::optional<double> wire = NextLargerWire(idealMm);
+  if (!(idealMm > 0) || !wire) return row;
+  const Quantity ideal{"J", CurrentDensity(amps, idealMm), "A/mm²"};
+  const Quantity chosen{"J", CurrentDensity(amps, *wire), "A/mm²"};
+  row.standard.push_back(StandardChoice{"IEC 60317-0-1", *wire, WithDeviation(chosen, ideal), {}});
+  return row;
+}
+
+const std::string& FieldText(const CDialog& page, int controlId) {
+  const ControlState* control = page.FindControl(controlId);
+  return control != nullptr ? control->text : kEmpty;
+}
+
+double FieldNumber(const CDialog& page, int controlId) {
+  return ParseNumber(FieldText(page, controlId)).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+bool IsChecked(const CDialog& page, int controlId) {
+  const ControlState* control = page.FindControl(controlId);
+  return control != nullptr && control->checked != 0;
+}
+
+int SelectedIndex(const CDialog& page, int controlId) {
+  const ControlState* control = page.FindControl(controlId);
+  return control != nullptr ? control->selection : -1;
+}
+
+int RadioIndex(const CDialog& page, std::initializer_list<int> radios) {
+  int index = 0;
+  for (int id : radios) {
+    if (IsChecked(page, id)) return index;
+    ++index;
+  }
+  return 0;
+}
+
+}  // namespace ohm::eng

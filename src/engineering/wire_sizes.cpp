@@ -1,0 +1,36 @@
+#include "engineering/wire_sizes.h"
+
+#include <array>
+#include <cmath>
+
+namespace ohm::eng {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// clang-format off
+constexpr std::array<double, 35> kDiameters = {
+    0.100, 0.112, 0.125, 0.140, 0.160, 0.180, 0.200, 0.224, 0.250, 0.280,
+    0.315, 0.355, 0.400, 0.450, 0.500, 0.560, 0.630, 0.710, 0.800, 0.900,
+    1.000, 1.120, 1.250, 1.400, 1.600, 1.800, 2.000, 2.240, 2.500, 2.800,
+    3.150, 3.550, 4.000, 4.500, 5.000};
+// clang-format on
+
+}  // namespace
+
+std::span<const double> NominalWireDiameters() { return kDiameters; }
+
+std::optional<double> NextLargerWire(double diameterMm) {
+  if (std::isnan(diameterMm)) return std::nullopt;
+  for (double d : kDiameters) {
+    if (d >= diameterMm) return d;
+  }
+  return std::nullopt;
+}
+
+double CurrentDensity(double amps, double diameterMm) {
+  const double radius = diameterMm / 2;
+  return amps / (kPi * radius * radius);
+}
+
+}  // namespace ohm::eng

@@ -1,0 +1,161 @@
+// The curves against the physics they model: filter corners and slopes, the crossover sums,
+// the Zobel network on the driver's impedance, and the box responses.
+#include "engineering/response.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ohm::eng {
+namespace {
+
+double MaxAbsDb(const Curve& curve) {
+  double worst = 0;
+  for (const auto& [x, y] : curve.points) worst = std::max(worst, std::abs(y));
+  return worst;
+}
+
+TEST(Response, LogSpaceCoversTheRangeEvenlyByRatio) {
+  const std::vector<double> f = LogSpace(10, 100000, 201);
+  ASSERT_EQ(f.size(), 201u);
+  EXPECT_EQ(f.front(), 10);
+  EXPECT_EQ(f.back(), 100000);
+  for (std::size_t i = 1; i < f.size(); ++i)
+    EXPECT_NEAR(f[i] / f[i - 1], std::pow(10.0, 0.02), 1e-12);
+}
+
+TEST(Response, FirstOrderRcIsMinus3DbAtItsCornerAnd20DbADecade) {
+  const double r = 10000;
+  const double c = 10e-9;
+  const double fc = 1 / (2 * kPi * r * c);
+  EXPECT_NEAR(Decibels(RcLowPass(fc, r, c)), kMinus3Db, 1e-12);
+  EXPECT_NEAR(Decibels(RcLowPass(1000 * fc, r, c)) - Decibels(RcLowPass(100 * fc, r, c)), -20,
+              0.001);
+}
+
+// The page's Butterworth design: equal resistors, C1 = √2 / (2πfR), C2 = C1 / 2.
+TEST(Response, ButterworthSallenKeyIsMinus3DbAtFcAndMinus40DbADecadeAway) {
+  const double fc = 1000;
+  const double r = 10000;
+  const double c1 = std::sqrt(2.0) / (2 * kPi * fc * r);
+  const double lowDb = Decibels(SallenKeyLowPass(fc, r, r, c1, c1 / 2));
+  EXPECT_NEAR(lowDb, -3.0103, 0.0001);
+  EXPECT_NEAR(Decibels(SallenKeyLowPass(10 * fc, r, r, c1, c1 / 2)), -40.0, 0.001);
+  EXPECT_NEAR(Decibels(SallenKeyLowPass(fc / 100, r, r, c1, c1 / 2)), 0.0, 1e-6);
+  // High-pass with equal capacitors: R1 = √2 / (2·2πfC), R2 = √2 / (2πfC).
+  const double c = 10e-9;
+  const double w = 2 * kPi * fc * c;
+  const double r1 = std::sqrt(2.0) / (2 * w);
+  const double r2 = std::sqrt(2.0) / w;
+  EXPECT_NEAR(Decibels(SallenKeyHighPass(fc, r1, r2, c, c)), -3.0103, 0.0001);
+  EXPECT_NEAR(Decibels(SallenKeyHighPass(fc / 10, r1, r2, c, c)), -40.0, 0.001);
+}
+
+TEST(Response, MultipleFeedbackLowPassHasItsGainInTheBand) {
+  // R1 = R4 / 2: gain 2 (6.02 dB) well below the corner.
+  const double r4 = 10000;
+  EXPECT_NEAR(Decibels(MfbLowPass(1, r4 / 2, 1000, r4, 10e-9, 1e-9)), 20 * std::log10(2.0), 1e-6);
+}
+
+// A two-way ladder of the page's -24 dB values (normalised to 1 Ω and 1 rad/s, the
+// Linkwitz-Riley pair) sums flat; the -12 dB pair sums flat only with the tweeter inverted,
+// and then 3 dB high at the crossover; in phase it cancels there.
+TEST(Response, CrossoverSectionsSumAsTheirOrderPredicts) {
+  const double z = 8;
+  const double f = 3000;
+  const double r2 = std::sqrt(2.0);
+  const double pi = kPi;
+  const std::vector<LadderPart> low4 = {{true, true, r2 * 4 * z / (6 * pi * f)},
+                                        {false, false, r2 * 9 / (16 * pi * z * f)},
+                                        {true, true, r2 * 4 * z / (12 * pi * f)},
+                                        {false, false, r2 / (8 * pi * z * f)}};
+  const std::vector<LadderPart> high4 = {{true, false, 3 / (8 * pi * r2 * z * f)},
+                                         {false, true, 8 * z / (r2 * 18 * pi * f)},
+                                         {true, false, 3 / (4 * pi * r2 * z * f)},
+                                         {false, true, 4 * z / ((r2 + r2) * pi * f)}};
+  const Transfer sum4 = [&](double hz) {
+    return LadderResponse(hz, low4, z) + LadderResponse(hz, high4, z);
+  };
+  const Curve flat = SampleCurve("sum", sum4, f / 100, f * 100, 401);
+  EXPECT_LT(MaxAbsDb(flat), 0.1);
+  // Each section is 6 dB down at the crossover (Linkwitz-Riley) and 80 dB down a decade away.
+  EXPECT_NEAR(Decibels(LadderResponse(f, low4, z)), -6.02, 0.05);
+  EXPECT_NEAR(Decibels(LadderResponse(10 * f, low4, z)), -80, 0.5);
+
+  const std::vector<LadderPart> low2 = {{true, true, z / (r2 * pi * f)},
+                                        {false, false, 1 / ((r2 + r2) * pi * f * z)}};
+  const std::vector<LadderPart> high2 = {{true, false, 1 / ((r2 + r2) * pi * f * z)},
+                                         {false, true, z / (r2 * pi * f)}};
+  const Complex inverted = LadderResponse(f, low2, z) - LadderResponse(f, high2, z);
+  const Complex inPhase = LadderResponse(f, low2, z) + LadderResponse(f, high2, z);
+  EXPECT_NEAR(Decibels(inverted), 3.0103, 0.001);
+  EXPECT_LT(Decibels(inPhase), -100);
+}
+
+// The driver as Z in series with Le, |Z(f)| = 1.4·Z at the typed frequency. A Zobel of R = Z
+// and C = Le / Z² cancels the inductance exactly; the page's C = 1 / (2π·f·1.4·Z) is 27 %
+// smaller than that and leaves a bump of 18.6 % (at about 1.4·f), still far flatter than
+// the bare driver, which has risen tenfold at 10·f.
+TEST(Response, ZobelFlattensTheModelledImpedance) {
+  const double z = 8;
+  const double f = 5000;
+  const double le = VoiceCoilInductance(z, f);
+  EXPECT_NEAR(std::abs(DriverImpedance(f, z, le)), 1.4 * z, 1e-12);
+  auto worst = [&](double c) {
+    double deviation = 0;
+    for (double hz : LogSpace(f / 100, 10 * f, 400)) {
+      deviation = std::max(deviation, std::abs(std::abs(WithZobel(hz, z, le, z, c)) / z - 1));
+    }
+    return deviation;
+  };
+  EXPECT_LT(worst(le / (z * z)), 1e-12);
+  const double pageC = 1 / (2 * kPi * f * 1.4 * z);
+  EXPECT_NEAR(worst(pageC), 0.186, 0.001);
+  EXPECT_GT(std::abs(DriverImpedance(10 * f, z, le)) / z, 9.8);
+}
+
+TEST(Response, SealedBoxMinus3DbPointFollowsFromFcAndQtc) {
+  struct Case {
+    double fc, qtc, expectedRatio;
+  };
+  // Q = 1/√2 is the Butterworth box: -3 dB at Fc. Lower Q rolls off earlier (higher f3).
+  const Case cases[] = {
+      {60, 1 / std::sqrt(2.0), 1.0}, {60, 0.5, 1.5538}, {40, 1.0, 0.7862}, {72, 0.6, 1.2091}};
+  for (const Case& c : cases) {
+    const double f3 = SealedBoxF3(c.fc, c.qtc);
+    EXPECT_NEAR(f3 / c.fc, c.expectedRatio, 0.0001) << c.qtc;
+    EXPECT_NEAR(Decibels(SealedBox(f3, c.fc, c.qtc)), kMinus3Db, 1e-9);
+    const Transfer h = [&](double hz) { return SealedBox(hz, c.fc, c.qtc); };
+    const auto crossing = FindCrossing(h, kMinus3Db, c.fc / 10, c.fc * 10, c.fc);
+    ASSERT_TRUE(crossing.has_value());
+    EXPECT_NEAR(*crossing / f3, 1, 1e-9);
+  }
+}
+
+// The fourth-order Butterworth vented alignment (B4: α = √2, fb = fs, Qts = 0.3827, no
+// losses) is -3 dB exactly at fs and falls 24 dB an octave below it.
+TEST(Response, VentedBoxB4AlignmentIsMinus3DbAtItsTuning) {
+  const double fs = 40;
+  const double qts = 1 / (2 * (std::cos(kPi / 8) + std::cos(3 * kPi / 8)));  // 0.3827
+  const double lossless = 1e9;
+  const Transfer h = [&](double hz) {
+    return VentedBox(hz, fs, qts, std::sqrt(2.0), fs, lossless);
+  };
+  EXPECT_NEAR(Decibels(h(fs)), kMinus3Db, 0.001);
+  EXPECT_NEAR(Decibels(h(fs / 10)), -80, 0.01);
+  EXPECT_NEAR(Decibels(h(fs * 10)), 0, 0.001);
+  // Box losses lower the response near the tuning.
+  EXPECT_LT(Decibels(VentedBox(fs, fs, qts, std::sqrt(2.0), fs, 7)), Decibels(h(fs)));
+}
+
+TEST(Response, RcChargeReachesTheSourceAndDischargeDecays) {
+  const double tau = 0.01;
+  EXPECT_DOUBLE_EQ(CapacitorVoltage(0, tau, 10, 2, true), 2);
+  EXPECT_NEAR(CapacitorVoltage(tau, tau, 10, 0, true), 10 * (1 - std::exp(-1.0)), 1e-12);
+  EXPECT_NEAR(CapacitorVoltage(tau * std::log(2.0), tau, 10, 0, true), 5, 1e-12);
+  EXPECT_NEAR(CapacitorVoltage(tau, tau, 0, 10, false), 10 * std::exp(-1.0), 1e-12);
+}
+
+}  // namespace
+}  // namespace ohm::eng
