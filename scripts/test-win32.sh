@@ -7,7 +7,8 @@
 #      with no sound device at all,
 #   3. runs every case line of tests/cases and tests/e2e/scenarios.jsonl through
 #      ohmbox-drive.exe and compares the answers byte for byte with the Linux runner's,
-#   4. runs the end-to-end test of the Win32 window when it is there (tests/win32/e2e.sh).
+#   4. installs the program with its installer and uninstalls it again,
+#   5. runs the end-to-end test of the Win32 window when it is there (tests/win32/e2e.sh).
 # The last line counts what ran: "win32: N passed, M failed".
 #
 #   scripts/test-win32.sh [LINUX_BUILD]   the Linux build whose runner gives the reference
@@ -105,6 +106,41 @@ else
   cmp "$work/answers-linux.jsonl" "$work/answers-win32.jsonl" || true
   diff <(head -c 200000 "$work/answers-linux.jsonl") <(head -c 200000 "$work/answers-win32.jsonl") |
     head -n 10 | cut -c 1-300 || true
+fi
+
+# The installer, silently: the program, the Start-menu entries and the uninstall entry are
+# there afterwards, and the uninstaller takes all of them away again. (The uninstaller copies
+# itself to a temporary folder and removes the installed one from there, so it is waited for.)
+setup=$(find "$win_build" -maxdepth 1 -name 'ohmbox-*-setup.exe' | head -n 1)
+if [ -n "$setup" ]; then
+  t=$(stamp)
+  installed="$WINEPREFIX/drive_c/Program Files/Ohmbox"
+  menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Ohmbox"
+  key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ohmbox'
+  problems=()
+  timeout 120 "$OHMBOX_WINE64" "$setup" /S || problems+=("the installer failed")
+  [ -f "$installed/ohmbox.exe" ] || problems+=("no ohmbox.exe in Program Files")
+  [ -f "$installed/uninstall.exe" ] || problems+=("no uninstaller")
+  [ -f "$menu/Ohmbox 电子计算工具箱.lnk" ] || problems+=("no Start-menu entry")
+  "$OHMBOX_WINE64" reg query "$key" /v DisplayVersion >/dev/null 2>&1 ||
+    problems+=("no uninstall entry in the registry")
+  if [ -f "$installed/uninstall.exe" ]; then
+    timeout 120 "$OHMBOX_WINE64" "$installed/uninstall.exe" /S || problems+=("the uninstaller failed")
+    for _ in $(seq 100); do
+      [ -d "$installed" ] || [ -d "$menu" ] || break
+      sleep 0.2
+    done
+    [ ! -e "$installed" ] || problems+=("Program Files\Ohmbox left behind")
+    [ ! -e "$menu" ] || problems+=("the Start-menu folder left behind")
+    ! "$OHMBOX_WINE64" reg query "$key" >/dev/null 2>&1 || problems+=("the uninstall entry left behind")
+  fi
+  if [ ${#problems[@]} -eq 0 ]; then
+    passed=$((passed + 1))
+    echo "win32: installer $(basename "$setup"): installs and uninstalls ($(took "$t"))"
+  else
+    failed=$((failed + 1))
+    printf 'win32: installer: %s\n' "${problems[@]}"
+  fi
 fi
 
 # The Win32 window end to end, once it exists.
