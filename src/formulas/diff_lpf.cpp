@@ -47,6 +47,16 @@ double DiffLpfCornerKhz(DiffLpfShape shape, double r4Ohms, double c5Pf, double d
   return t / (shape.w * u) / 1000;
 }
 
+double MfbNaturalKhz(double r3Ohms, double r4Ohms, double c2Pf, double c5Pf) {
+  const double seconds = std::sqrt(r3Ohms * r4Ohms * (c2Pf * kPicofarad) * (c5Pf * kPicofarad));
+  return 1 / (2 * std::numbers::pi * seconds) / 1000;
+}
+
+double MfbQ(double r1Ohms, double r3Ohms, double r4Ohms, double c2Pf, double c5Pf) {
+  const double seconds = std::sqrt(r3Ohms * r4Ohms * (c2Pf * kPicofarad) * (c5Pf * kPicofarad));
+  return seconds / (c5Pf * kPicofarad * (r3Ohms + r4Ohms + r3Ohms * r4Ohms / r1Ohms));
+}
+
 DiffLpfShownResistance DiffLpfShowResistance(double ohms) {
   if (ohms > 1000) return {ohms / 1000, 1};
   return {ohms, 0};

@@ -39,6 +39,12 @@ double PortLengthMm(double portAreaMm2, double tuningHz, double volumeLitres) {
          std::sqrt(portAreaMm2) * 0.82;
 }
 
+double PortTuningHz(double portAreaMm2, double portLengthMm, double volumeLitres) {
+  const double acousticLengthMm = portLengthMm + std::sqrt(portAreaMm2) * 0.82;
+  return std::sqrt(kSoundMetresPerSecond * kSoundMetresPerSecond * portAreaMm2 /
+                   (4 * std::numbers::pi * std::numbers::pi * volumeLitres * acousticLengthMm));
+}
+
 bool SuitsSealedBox(double driverHz, double driverQ) {
   return driverHz / driverQ < 80 && driverQ > 0.45;
 }

@@ -33,6 +33,10 @@ bool PortTooNarrow(double portAreaMm2, double coneAreaMm2);
 // times its radius). The units meet: m²/s² · mm² / (s⁻² · L) = mm.
 double PortLengthMm(double portAreaMm2, double tuningHz, double volumeLitres);
 
+// The tuning in Hz of a port of area Sp (mm²) and length Lp (mm) on a box of Vb litres: the
+// port length rule solved for Fb, Fb = √(c²·Sp / (4π²·Vb·(Lp + 0.82·√Sp))).
+double PortTuningHz(double portAreaMm2, double portLengthMm, double volumeLitres);
+
 // A driver with a low Fo / Q (below 80) and a high Q (above 0.45), a weak motor, suits a closed
 // box better. The Q as entered decides, not the one rounded for the chart.
 bool SuitsSealedBox(double driverHz, double driverQ);

@@ -15,6 +15,10 @@ double SealedVolumeLitres(double driverLitres, double complianceRatio);
 double SealedBoxHz(double boxQ, double driverQ, double driverHz);
 double SealedBoxQ(double boxHz, double driverHz, double driverQ);
 
+// What a box of Vb litres makes of the driver: Fc = Fo·√(Vo / Vb + 1) and Qtc = Q·√(Vo / Vb + 1).
+double SealedResonanceHz(double driverHz, double driverLitres, double boxLitres);
+double SealedBoxQOfVolume(double driverQ, double driverLitres, double boxLitres);
+
 // A driver with a high Fo / Q (above 80) and a low Q (below 0.3), a strong motor, suits a
 // vented box better.
 bool SuitsVentedBox(double driverHz, double driverQ);

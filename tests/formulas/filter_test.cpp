@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "formulas/active_filter.h"
 #include "formulas/diff_lpf.h"
@@ -86,6 +87,28 @@ TEST_P(DiffLpfRoundTrip, DesignReadsBack) {
   EXPECT_NEAR(gain, c.gain, 1e-12);
   const double dBack = DiffLpfDiscriminant(shape.alpha, gain, ratio);
   EXPECT_NEAR(DiffLpfCornerKhz(shape, r.r4Ohms, c.c5Pf, dBack) / c.kilohertz, 1, 1e-12);
+}
+
+// The designed parts as a multiple-feedback circuit: the natural frequency is W·F, the Q is
+// 1 / (2α) (1/√2 for Butterworth, 0.5773 for Bessel), and a Butterworth design is 3 dB down
+// from its gain at F.
+TEST_P(DiffLpfRoundTrip, PartsAreTheCircuitAskedFor) {
+  const DiffLpfCase c = GetParam();
+  const DiffLpfShape shape = DiffLpfShapeOf(DiffLpfPoles(c.bessel));
+  const double d = DiffLpfDiscriminant(shape.alpha, c.gain, c.c5Pf / c.c2Pf);
+  const DiffLpfResistors r = DiffLpfDesign(shape, c.gain, c.kilohertz, c.c5Pf, c.c2Pf, d);
+  EXPECT_NEAR(MfbNaturalKhz(r.r3Ohms, r.r4Ohms, c.c2Pf, c.c5Pf) / (shape.w * c.kilohertz), 1,
+              1e-12);
+  EXPECT_NEAR(MfbQ(r.r1Ohms, r.r3Ohms, r.r4Ohms, c.c2Pf, c.c5Pf), 1 / (2 * shape.alpha), 1e-12);
+  EXPECT_NEAR(MfbQ(r.r1Ohms, r.r3Ohms, r.r4Ohms, c.c2Pf, c.c5Pf), c.bessel ? 0.5773 : kHalfSqrt2,
+              1e-4);
+  if (!c.bessel) {
+    const double w = 2 * std::numbers::pi * c.kilohertz * 1000;
+    const double t2 = r.r3Ohms * r.r4Ohms * c.c2Pf * 1e-12 * c.c5Pf * 1e-12;
+    const double t1 = c.c5Pf * 1e-12 * (r.r3Ohms + r.r4Ohms + r.r3Ohms * r.r4Ohms / r.r1Ohms);
+    const double magnitude = (r.r4Ohms / r.r1Ohms) / std::hypot(1 - w * w * t2, w * t1);
+    EXPECT_NEAR(magnitude, c.gain * kHalfSqrt2, 1e-9 * c.gain);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DiffLpfRoundTrip,

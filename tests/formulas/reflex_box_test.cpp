@@ -109,6 +109,18 @@ TEST(ReflexBoxFormulas, PortLengthOfAHelmholtzResonator) {
   EXPECT_NEAR(PortLengthMm(area, 40, 100 / 1.06), 149.56 / 2 - 50.87, 0.01);
 }
 
+TEST(ReflexBoxFormulas, ThePortLengthGivesBackItsTuning) {
+  // The 98.69 mm port above tunes 47.17 L back to 40 Hz.
+  EXPECT_NEAR(PortTuningHz(PortAreaMm2(70), 98.69, 50 / 1.06), 40, 0.005);
+  for (double diameter : {50.0, 70.0, 102.0}) {
+    for (double hz : {25.0, 40.0, 55.0}) {
+      const double area = PortAreaMm2(diameter);
+      const double length = PortLengthMm(area, hz, 60);
+      EXPECT_NEAR(PortTuningHz(area, length, 60), hz, 1e-9 * hz) << diameter << " " << hz;
+    }
+  }
+}
+
 TEST(ReflexBoxFormulas, PortMustBeATenthOfTheCone) {
   const double cone = ConeAreaMm2(80);  // 20106 mm²
   EXPECT_NEAR(cone, 20106.19, 0.005);

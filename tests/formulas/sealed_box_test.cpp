@@ -25,6 +25,15 @@ TEST(SealedBoxFormulas, TheVolumeGivesBackTheRise) {
     const double vb = SealedVolumeLitres(60, ComplianceRatio(ratio));
     EXPECT_NEAR(std::sqrt(60 / vb + 1), ratio, 1e-12) << ratio;
   }
+  // And the box of that volume gives the targets back: 60 L in 40 L (ratio 1.5) lifts 30 Hz
+  // to √2.5 · 30 = 47.43 Hz and Q 0.35 to 0.5534.
+  EXPECT_NEAR(SealedResonanceHz(30, 60, 40), 47.434165, 1e-6);
+  EXPECT_NEAR(SealedBoxQOfVolume(0.35, 60, 40), 0.553399, 1e-6);
+  for (double fc : {35.0, 50.0, 90.0}) {
+    const double vb = SealedVolumeLitres(60, ComplianceRatio(fc / 30));
+    EXPECT_NEAR(SealedResonanceHz(30, 60, vb), fc, 1e-9 * fc) << fc;
+    EXPECT_NEAR(SealedBoxQOfVolume(0.35, 60, vb), SealedBoxQ(fc, 30, 0.35), 1e-12) << fc;
+  }
   // Q 0.35 at 30 Hz aiming for Qtc 0.7: Fc = 0.7 / 0.35 · 30 = 60 Hz; and Fc 60 Hz gives back
   // Qtc = 60 / 30 · 0.35 = 0.7.
   EXPECT_DOUBLE_EQ(SealedBoxHz(0.7, 0.35, 30), 60);
