@@ -2,6 +2,7 @@
 // 10 points, 240 x 150 dialog units unless it says otherwise.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,17 @@ inline DialogTemplate PageTemplate(int id, std::vector<ControlTemplate> controls
   t.style.visible = false;
   t.controls = std::move(controls);
   return t;
+}
+
+// The controls of several runs (a page's own rows and a panel it shares with another page), one
+// after the other in tab order.
+inline std::vector<ControlTemplate> Controls(
+    std::initializer_list<std::vector<ControlTemplate>> runs) {
+  std::vector<ControlTemplate> controls;
+  for (const std::vector<ControlTemplate>& run : runs) {
+    controls.insert(controls.end(), run.begin(), run.end());
+  }
+  return controls;
 }
 
 // The item sets of the unit boxes.

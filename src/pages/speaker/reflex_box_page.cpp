@@ -18,23 +18,23 @@ CReflexBoxPage::CReflexBoxPage() : CCalcPage(res::ReflexBoxTemplate()) {}
 
 void CReflexBoxPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_RADIUS, m_radiusMm);
-  DDX_Text(pDX, IDC_ALLOWANCE, m_allowancePercent);
+  m_compensation.Bind(pDX, IDC_ALLOWANCE);
   DDX_Text(pDX, IDC_BOARD, m_boardMm);
   DDX_CBIndex(pDX, IDC_PROPORTION, m_proportion);
   DDX_Text(pDX, IDC_SIDE_PANEL, m_sidePanel);
-  DDX_Check(pDX, IDC_COMPENSATE, m_compensate);
+  m_compensation.Bind(pDX, IDC_COMPENSATE);
   DDX_Text(pDX, IDC_TOP_PANEL, m_topPanel);
   DDX_Text(pDX, IDC_DRIVER_FREQ, m_driverFreqHz);
   DDX_Text(pDX, IDC_CUTOFF, m_cutoffHz);
-  DDX_Text(pDX, IDC_MAGNET_THICKNESS, m_magnetThicknessMm);
-  DDX_Text(pDX, IDC_CONE_HEIGHT, m_coneHeightMm);
+  m_compensation.Bind(pDX, IDC_MAGNET_THICKNESS);
+  m_compensation.Bind(pDX, IDC_CONE_HEIGHT);
   DDX_Text(pDX, IDC_PORT_DIAMETER, m_portDiameterMm);
   DDX_Text(pDX, IDC_PORT_LENGTH, m_portLengthMm);
   DDX_Text(pDX, IDC_MASS, m_massG);
   DDX_Text(pDX, IDC_FRONT_PANEL, m_frontPanel);
   DDX_Text(pDX, IDC_DRIVER_Q, m_driverQ);
-  DDX_Text(pDX, IDC_MAGNET_DIAMETER, m_magnetDiameterMm);
-  DDX_Text(pDX, IDC_CONE_DIAMETER, m_coneDiameterMm);
+  m_compensation.Bind(pDX, IDC_MAGNET_DIAMETER);
+  m_compensation.Bind(pDX, IDC_CONE_DIAMETER);
   DDX_Text(pDX, IDC_DRIVER_VOLUME, m_driverVolumeL);
   DDX_Text(pDX, IDC_VOLUME, m_volume);
   DDX_Text(pDX, IDC_TUNING, m_tuningHz);
@@ -53,20 +53,13 @@ void CReflexBoxPage::OnCalc() {
   UpdateData(true);
 
   // Mo describes the driver but enters no formula here; it is still asked for.
-  const bool compensate = m_compensate != 0;
   const bool driverOk = m_driverQ > 0 && m_massG > 0 && m_radiusMm > 0 && m_driverFreqHz > 0 &&
                         m_driverVolumeL > 0 && m_boardMm >= 0 && m_portDiameterMm > 0;
-  const bool sizesOk = !compensate || (m_magnetDiameterMm >= 0 && m_magnetThicknessMm >= 0 &&
-                                       m_coneDiameterMm >= 0 && m_coneHeightMm >= 0);
-  if (!driverOk || !sizesOk) {
+  if (!driverOk || !m_compensation.SizesOk()) {
     MessageBox("输入参数应大于0");
     return;
   }
 
-  const double driverLitres = compensate
-                                  ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm,
-                                                       m_magnetDiameterMm, m_magnetThicknessMm)
-                                  : 0;
   const double roundedQ = RoundThroughText(kQRounding, m_driverQ);
 
   ReflexDesign design{};
@@ -89,8 +82,7 @@ void CReflexBoxPage::OnCalc() {
   // The port tunes the air volume itself, before the allowance and the driver are added.
   const double portLength = PortLengthMm(portArea, design.tuningHz, design.volumeLitres);
 
-  const double boxLitres =
-      CompensatedVolumeLitres(design.volumeLitres, compensate, m_allowancePercent, driverLitres);
+  const double boxLitres = m_compensation.BoxLitres(design.volumeLitres);
   m_tuningHz = RoundThroughText(kWholeRounding, design.tuningHz);
   m_cutoffHz = RoundThroughText(kWholeRounding, design.cutoffHz);
   m_portLengthMm = RoundThroughText(kWholeRounding, portLength);
@@ -108,15 +100,6 @@ void CReflexBoxPage::OnCalc() {
   UpdateData(false);
 }
 
-void CReflexBoxPage::OnCompensate() {
-  // The check box has already toggled itself; the field follows it without a pull.
-  m_compensate = m_compensate ? 0 : 1;
-  const bool state = m_compensate ? true : false;
-  GetDlgItem(IDC_MAGNET_DIAMETER)->EnableWindow(state);
-  GetDlgItem(IDC_MAGNET_THICKNESS)->EnableWindow(state);
-  GetDlgItem(IDC_CONE_DIAMETER)->EnableWindow(state);
-  GetDlgItem(IDC_CONE_HEIGHT)->EnableWindow(state);
-  GetDlgItem(IDC_ALLOWANCE)->EnableWindow(state);
-}
+void CReflexBoxPage::OnCompensate() { m_compensation.OnToggled(*this); }
 
 }  // namespace ohm

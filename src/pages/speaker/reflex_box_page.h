@@ -9,6 +9,7 @@
 
 #include "formulas/reflex_box.h"
 #include "pages/calc_page.h"
+#include "pages/speaker/volume_compensation.h"
 #include "res/ids/reflex_box_page_ids.h"
 
 namespace ohm {
@@ -36,12 +37,7 @@ class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
   int m_proportion = 0;
   double m_boardMm = 20;
   int m_flattest = 0;
-  int m_compensate = 0;
-  double m_allowancePercent = 10;
-  double m_coneDiameterMm = 0;
-  double m_coneHeightMm = 0;
-  double m_magnetDiameterMm = 0;
-  double m_magnetThicknessMm = 0;
+  VolumeCompensation m_compensation{ids::VolumeCompensationIdsOf<ids::ReflexBoxPage>()};
   std::string m_volume = "?";
   std::string m_sidePanel = "?";
   std::string m_topPanel = "?";

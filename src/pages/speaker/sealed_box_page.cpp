@@ -23,21 +23,21 @@ void CSealedBoxPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_RADIUS, m_radiusMm);
   DDX_Text(pDX, IDC_BOARD, m_boardMm);
   DDX_Text(pDX, IDC_SIDE_PANEL, m_sidePanel);
-  DDX_Check(pDX, IDC_COMPENSATE, m_compensate);
+  m_compensation.Bind(pDX, IDC_COMPENSATE);
   DDX_Text(pDX, IDC_TOP_PANEL, m_topPanel);
-  DDX_Text(pDX, IDC_MAGNET_THICKNESS, m_magnetThicknessMm);
+  m_compensation.Bind(pDX, IDC_MAGNET_THICKNESS);
   DDX_Text(pDX, IDC_MASS, m_massG);
   DDX_Text(pDX, IDC_FRONT_PANEL, m_frontPanel);
   DDX_Text(pDX, IDC_DRIVER_Q, m_driverQ);
-  DDX_Text(pDX, IDC_MAGNET_DIAMETER, m_magnetDiameterMm);
+  m_compensation.Bind(pDX, IDC_MAGNET_DIAMETER);
   DDX_Text(pDX, IDC_VOLUME, m_volume);
   DDX_Text(pDX, IDC_DRIVER_FREQ, m_driverFreqHz);
   DDX_Text(pDX, IDC_BOX_FREQ, m_boxFreqHz);
-  DDX_Text(pDX, IDC_CONE_HEIGHT, m_coneHeightMm);
+  m_compensation.Bind(pDX, IDC_CONE_HEIGHT);
   DDX_Text(pDX, IDC_BOX_Q, m_boxQ);
-  DDX_Text(pDX, IDC_CONE_DIAMETER, m_coneDiameterMm);
+  m_compensation.Bind(pDX, IDC_CONE_DIAMETER);
   DDX_CBIndex(pDX, IDC_PROPORTION, m_proportion);
-  DDX_Text(pDX, IDC_ALLOWANCE, m_allowancePercent);
+  m_compensation.Bind(pDX, IDC_ALLOWANCE);
   DDX_Radio(pDX, IDC_HIGH_EFFICIENCY, m_mode);
   DDX_Text(pDX, IDC_DRIVER_VOLUME, m_driverVolumeL);
 }
@@ -56,20 +56,12 @@ void CSealedBoxPage::OnCalc() {
   UpdateData(true);
 
   // Mo and a describe the driver but do not enter the box volume; they are still asked for.
-  const bool compensate = m_compensate != 0;
   const bool driverOk = m_driverQ > 0 && m_massG > 0 && m_radiusMm > 0 && m_driverFreqHz > 0 &&
                         m_driverVolumeL > 0 && m_boardMm >= 0;
-  const bool sizesOk = !compensate || (m_magnetDiameterMm >= 0 && m_magnetThicknessMm >= 0 &&
-                                       m_coneDiameterMm >= 0 && m_coneHeightMm >= 0);
-  if (!driverOk || !sizesOk) {
+  if (!driverOk || !m_compensation.SizesOk()) {
     MessageBox("输入参数应大于0");
     return;
   }
-
-  const double driverLitres = compensate
-                                  ? DriverVolumeLitres(m_coneDiameterMm, m_coneHeightMm,
-                                                       m_magnetDiameterMm, m_magnetThicknessMm)
-                                  : 0;
 
   double acousticLitres = 0;
   if (m_mode == kHighCompliance) {
@@ -99,8 +91,7 @@ void CSealedBoxPage::OnCalc() {
     m_boxQ = RoundThroughText(kDerivedRounding, SealedBoxQ(m_boxFreqHz, m_driverFreqHz, m_driverQ));
   }
 
-  const double boxLitres =
-      CompensatedVolumeLitres(acousticLitres, compensate, m_allowancePercent, driverLitres);
+  const double boxLitres = m_compensation.BoxLitres(acousticLitres);
   const PanelSizeTexts panels = PanelSizes(boxLitres, BoxProportionAt(m_proportion), m_boardMm);
   m_volume = FormatNumber(kVolumeFormat, boxLitres);
   m_frontPanel = panels.front;
@@ -113,21 +104,7 @@ void CSealedBoxPage::OnCalc() {
   UpdateData(false);
 }
 
-void CSealedBoxPage::OnCompensate() {
-  // The check box has already toggled itself; the field follows it without a pull, so nothing
-  // else typed on the page is read here.
-  m_compensate = m_compensate ? 0 : 1;
-  EnableCompensationFields(m_compensate != 0);
-}
-
-void CSealedBoxPage::EnableCompensationFields(bool enable) {
-  const bool state = enable ? true : false;
-  GetDlgItem(IDC_MAGNET_DIAMETER)->EnableWindow(state);
-  GetDlgItem(IDC_MAGNET_THICKNESS)->EnableWindow(state);
-  GetDlgItem(IDC_CONE_DIAMETER)->EnableWindow(state);
-  GetDlgItem(IDC_CONE_HEIGHT)->EnableWindow(state);
-  GetDlgItem(IDC_ALLOWANCE)->EnableWindow(state);
-}
+void CSealedBoxPage::OnCompensate() { m_compensation.OnToggled(*this); }
 
 void CSealedBoxPage::OnHighEfficiency() {
   GetDlgItem(IDC_BOX_Q)->EnableWindow(false);

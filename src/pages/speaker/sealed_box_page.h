@@ -12,6 +12,7 @@
 
 #include "formulas/sealed_box.h"
 #include "pages/calc_page.h"
+#include "pages/speaker/volume_compensation.h"
 #include "res/ids/sealed_box_page_ids.h"
 
 namespace ohm {
@@ -33,8 +34,6 @@ class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
   void OnHighCompliance();
 
  private:
-  void EnableCompensationFields(bool enable);
-
   double m_massG = 0;
   double m_radiusMm = 0;
   double m_driverFreqHz = 0;
@@ -45,12 +44,7 @@ class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
   int m_mode = kHighEfficiency;
   int m_proportion = 0;
   double m_boardMm = 20;
-  int m_compensate = 0;
-  double m_allowancePercent = 10;
-  double m_coneDiameterMm = 0;
-  double m_coneHeightMm = 0;
-  double m_magnetDiameterMm = 0;
-  double m_magnetThicknessMm = 0;
+  VolumeCompensation m_compensation{ids::VolumeCompensationIdsOf<ids::SealedBoxPage>()};
   std::string m_volume = "?";
   std::string m_sidePanel = "?";
   std::string m_topPanel = "?";

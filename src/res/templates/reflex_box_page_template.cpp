@@ -5,6 +5,7 @@
 #include "res/page_template.h"
 #include "res/templates.h"
 #include "res/templates/field_layout.h"
+#include "res/templates/volume_compensation_rows.h"
 
 namespace ohm::res {
 
@@ -13,8 +14,7 @@ using Ids = ids::ReflexBoxPage;
 using namespace field_layout;
 
 const DialogTemplate& ReflexBoxTemplate() {
-  static const DialogTemplate t = PageTemplate(
-      Ids::IDD,
+  static const DialogTemplate t = PageTemplate(Ids::IDD, Controls({
       {
           Frame("单元参数", {7, 2, 226, 55}),
           Label("等效质量Mo", 12, 14, 38),
@@ -56,25 +56,9 @@ const DialogTemplate& ReflexBoxTemplate() {
            .rect = {164, 62, 40, 10}},
           {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计 算",
            .rect = {207, 60, 26, 14}},
-
-          Frame("", {123, 77, 110, 71}),
-          {.id = Ids::IDC_COMPENSATE, .kind = ControlKind::CheckBox, .text = "容积补偿",
-           .rect = {128, 83, 44, 10}},
-          Number(Ids::IDC_ALLOWANCE, 174, 82, 34, true),
-          Label("%", 210, 82, 10),
-          Label("锥盆直径=", 128, 95, 36),
-          Number(Ids::IDC_CONE_DIAMETER, 165, 95, 43, true),
-          Label("mm", 210, 95, 12),
-          Label("锥盆高度=", 128, 108, 36),
-          Number(Ids::IDC_CONE_HEIGHT, 165, 108, 43, true),
-          Label("mm", 210, 108, 12),
-          Label("磁体直径=", 128, 121, 36),
-          Number(Ids::IDC_MAGNET_DIAMETER, 165, 121, 43, true),
-          Label("mm", 210, 121, 12),
-          Label("磁体厚度=", 128, 134, 36),
-          Number(Ids::IDC_MAGNET_THICKNESS, 165, 134, 43, true),
-          Label("mm", 210, 134, 12),
-
+      },
+      VolumeCompensationRows(ids::VolumeCompensationIdsOf<Ids>()),
+      {
           Frame("计算结果", {7, 77, 112, 71}),
           Label("箱体容积=", 12, 88, 36),
           Result(Ids::IDC_VOLUME, 49, 88, 52),
@@ -88,7 +72,8 @@ const DialogTemplate& ReflexBoxTemplate() {
           Label("面板尺寸=", 12, 130, 36),
           Result(Ids::IDC_FRONT_PANEL, 49, 130, 52),
           Label("mm", 103, 130, 12),
-      });
+      },
+  }));
   return t;
 }
 
