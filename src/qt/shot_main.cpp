@@ -4,6 +4,7 @@
 //
 //   ohmbox-shot --page 131 --steps '[{"set":1007,"value":"100"},{"click":1009}]' --out p.png
 //   ohmbox-shot --page 102 --geometry 1345,1343     prints "id x y w h" in window pixels
+//   ohmbox-shot --list navigation    prints the navigation buttons a user can click, one a line
 // Options: --what window|page (what to save; default window), --modal-out FILE (saves the
 // first modal window a step opens, then closes it), --palette light|dark (default: the
 // desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
@@ -35,6 +36,7 @@ struct Options {
   std::string modalOut;
   std::string what = "window";
   std::string geometry;
+  std::string list;
   std::string palette;
   std::string font;
   double zoom = 1.0;
@@ -56,6 +58,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.what = value;
     } else if (name == "--geometry") {
       options.geometry = value;
+    } else if (name == "--list" && value == "navigation") {
+      options.list = value;
     } else if (name == "--palette" && (value == "light" || value == "dark")) {
       options.palette = value;
     } else if (name == "--font") {
@@ -77,7 +81,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
                  " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
-                 " [--zoom Z]\n";
+                 " [--zoom Z] [--list navigation]\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -98,6 +102,16 @@ int main(int argc, char** argv) {
 
   ohm::CMainDlg main;
   main.InitWindow();
+  if (options.list == "navigation") {
+    // The main window's navigation table, less the buttons a user cannot reach.
+    for (const ohm::NavigationEntry& entry : ohm::CMainDlg::Navigation()) {
+      const ohm::ControlState* button = main.FindControl(entry.controlId);
+      if (button != nullptr && button->visible && button->enabled) {
+        std::printf("%d\n", entry.controlId);
+      }
+    }
+    return 0;
+  }
   ohm::qt::DialogWindow window(main, nullptr);
   window.setWindowIcon(ohm::qt::ApplicationIcon());
   ohm::qt::QtDialogView view(main, &window);

@@ -21,7 +21,9 @@ start_xvfb
 # No session bus: nothing forks to start one while the program runs under valgrind.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 
-buttons=(1344 1372 1345 1360 1361 1362 1363 1364 1365 1368 1366 1367 1369 1370 1371 1375 1374 1373 1355)
+# Every navigation button a user can click, from the main window's own table.
+mapfile -t buttons < <("$shot" --list navigation)
+[ "${#buttons[@]}" -gt 0 ] || { echo "ohmbox-shot listed no navigation button"; exit 1; }
 # Where the controls are, in window pixels, measured with the same fonts on the same display;
 # the page's controls are keyed with a "p" in front.
 declare -A centre
