@@ -22,10 +22,10 @@ double GeometricTimeConstant(double c1Pf, double c2Pf, double r1Ohms, double r2O
 
 }  // namespace
 
-CapacitorPair SallenKeyLowPassCapacitors(double ohms, double kilohertz,
+CapacitorPair SallenKeyLowPassCapacitors(double resistorOhms, double cornerKhz,
                                          SallenKeyResponse response) {
   const double twoPi = 2 * std::numbers::pi;
-  const double w = twoPi * ohms * kilohertz * 1000;  // rad/s · Ω
+  const double w = twoPi * resistorOhms * cornerKhz * 1000;  // rad/s · Ω
   if (response == SallenKeyResponse::Butterworth) {
     const double c1 = kSqrt2 / w * 1e12;
     return {c1, c1 / 2};
@@ -33,10 +33,10 @@ CapacitorPair SallenKeyLowPassCapacitors(double ohms, double kilohertz,
   return {kBesselLowPassC1 / w * 1e12, kBesselLowPassC2 / w * 1e12};
 }
 
-ResistorPair SallenKeyHighPassResistors(double picofarads, double kilohertz,
+ResistorPair SallenKeyHighPassResistors(double capacitorPf, double cornerKhz,
                                         SallenKeyResponse response) {
   const double twoPi = 2 * std::numbers::pi;
-  const double w = twoPi * picofarads * kilohertz * 1e-9;  // rad/s · F, from pF and KHz
+  const double w = twoPi * capacitorPf * cornerKhz * 1e-9;  // rad/s · F, from pF and KHz
   if (response == SallenKeyResponse::Butterworth) {
     return {kSqrt2 / (2 * w), kSqrt2 / w};
   }

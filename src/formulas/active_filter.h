@@ -21,11 +21,12 @@ struct ResistorPair {
 
 // Low-pass with R1 = R2 = R: w = 2π·R·F·1000, C1 = k1 / w · 1e12 and C2 = k2 / w · 1e12, with
 // (k1, k2) = (√2, √2/2) for Butterworth and (0.9076, 0.6809) for Bessel.
-CapacitorPair SallenKeyLowPassCapacitors(double ohms, double kilohertz, SallenKeyResponse response);
+CapacitorPair SallenKeyLowPassCapacitors(double resistorOhms, double cornerKhz,
+                                         SallenKeyResponse response);
 
 // High-pass with C1 = C2 = C: w = 2π·C·F·1e-9, R1 = k1 / w and R2 = k2 / w, with
 // (k1, k2) = (√2/2, √2) for Butterworth and (1.1017, 1.4688) for Bessel.
-ResistorPair SallenKeyHighPassResistors(double picofarads, double kilohertz,
+ResistorPair SallenKeyHighPassResistors(double capacitorPf, double cornerKhz,
                                         SallenKeyResponse response);
 
 // The natural frequency of either form: F = 1 / (2π·√(C1·C2·R1·R2)) · 1e9 KHz, which is the

@@ -27,10 +27,10 @@ double DiffLpfDiscriminant(double alpha, double gain, double ratio) {
   return alpha * alpha - (1 + gain) * ratio;
 }
 
-DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double kilohertz, double c5Pf,
+DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double cornerKhz, double c5Pf,
                                double c2Pf, double discriminant) {
   const double twoPi = 2 * std::numbers::pi;
-  const double v = twoPi * kilohertz * 1000;  // rad/s
+  const double v = twoPi * cornerKhz * 1000;  // rad/s
   const double omega = shape.w * v;
   const double root = std::sqrt(discriminant) + shape.alpha;
   const double r3 = 1 / (root * (omega * c2Pf * kPicofarad));

@@ -34,7 +34,7 @@ struct DiffLpfResistors {
 };
 // The forward design for gain G at F KHz: ω = W·2π·F·1000,
 // R3 = 1 / ((√D + α)·ω·C2), R4 = (√D + α) / (ω·C5), R1 = R4 / G. D must not be negative.
-DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double kilohertz, double c5Pf,
+DiffLpfResistors DiffLpfDesign(DiffLpfShape shape, double gain, double cornerKhz, double c5Pf,
                                double c2Pf, double discriminant);
 
 // The gain of given parts: G = R4 / R1.

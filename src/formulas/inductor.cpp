@@ -28,12 +28,12 @@ double MicrohenryPerUnit(int unitIndex) {
   return kMicrohenryPerUnit[unitIndex];
 }
 
-BrooksCoil DesignBrooksCoil(double microhenry, double ohms) {
+BrooksCoil DesignBrooksCoil(double inductanceUh, double resistanceOhms) {
   BrooksCoil coil;
-  coil.sideMm = std::sqrt(microhenry / ohms / kSideFactor);
-  coil.turns = std::sqrt(microhenry / coil.sideMm) * kTurnsFactor;
+  coil.sideMm = std::sqrt(inductanceUh / resistanceOhms / kSideFactor);
+  coil.turns = std::sqrt(inductanceUh / coil.sideMm) * kTurnsFactor;
   coil.wireMm = kWireFactor * coil.sideMm / std::sqrt(coil.turns);
-  coil.wireLengthMm = std::sqrt(microhenry * coil.sideMm) * kLengthFactor;
+  coil.wireLengthMm = std::sqrt(inductanceUh * coil.sideMm) * kLengthFactor;
   // Radius and length in centimetres, so that the volume is in cm³.
   const double radiusCm = coil.wireMm / 20;
   coil.wireGrams =

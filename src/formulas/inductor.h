@@ -5,7 +5,8 @@
 
 namespace ohm {
 
-// The coil that gives `microhenry` with a winding of `ohms`, every length in millimetres.
+// The coil that gives the inductance (µH) with a winding of the resistance (Ω), every length in
+// millimetres.
 struct BrooksCoil {
   double sideMm = 0;  // c: height and depth of the winding
   double turns = 0;
@@ -16,7 +17,7 @@ struct BrooksCoil {
   double outerDiameterMm = 0;  // with a 4 % allowance for the bobbin
   double layers = 0;
 };
-BrooksCoil DesignBrooksCoil(double microhenry, double ohms);
+BrooksCoil DesignBrooksCoil(double inductanceUh, double resistanceOhms);
 
 // The inductance in µH of a Brooks coil of side c (mm) with N turns, by Brooks's own formula
 // L = 0.0025491·c·N² (0.025491·c·N² with c in cm). The design's factors are rounded versions

@@ -12,16 +12,16 @@ constexpr double kUnitScale = 1000000000.0;
 
 // Each product is taken as 2π first and then the two values in the order named, as a hand
 // calculation would; the order can change the last bit of the result.
-double RcCornerKhz(double ohms, double picofarads) {
-  return 1 / (2 * std::numbers::pi * ohms * picofarads) * kUnitScale;
+double RcCornerKhz(double resistanceOhms, double capacitancePf) {
+  return 1 / (2 * std::numbers::pi * resistanceOhms * capacitancePf) * kUnitScale;
 }
 
-double RcResistanceOhms(double kilohertz, double picofarads) {
-  return 1 / (2 * std::numbers::pi * kilohertz * picofarads) * kUnitScale;
+double RcResistanceOhms(double cornerKhz, double capacitancePf) {
+  return 1 / (2 * std::numbers::pi * cornerKhz * capacitancePf) * kUnitScale;
 }
 
-double RcCapacitancePf(double ohms, double kilohertz) {
-  return 1 / (2 * std::numbers::pi * ohms * kilohertz) * kUnitScale;
+double RcCapacitancePf(double resistanceOhms, double cornerKhz) {
+  return 1 / (2 * std::numbers::pi * resistanceOhms * cornerKhz) * kUnitScale;
 }
 
 }  // namespace ohm

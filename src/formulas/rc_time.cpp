@@ -25,20 +25,24 @@ double FaradsPerUnit(int index) { return FactorAt(kFaradFactors, index); }
 double OhmsPerUnit(int index) { return FactorAt(kOhmFactors, index); }
 double SecondsPerUnit(int index) { return FactorAt(kSecondFactors, index); }
 
-double ChargeVolts(double u, double uco, double ohms, double farads, double seconds) {
-  return (1 - std::pow(kE, (-1 * seconds) / (ohms * farads))) * (u - uco) + uco;
+double ChargeVolts(double sourceVolts, double startVolts, double ohms, double farads,
+                   double seconds) {
+  return (1 - std::pow(kE, (-1 * seconds) / (ohms * farads))) * (sourceVolts - startVolts) +
+         startVolts;
 }
 
-double ChargeSeconds(double u, double uco, double uc, double ohms, double farads) {
-  return std::log((u - uc) / (u - uco)) * (-1 * ohms * farads);
+double ChargeSeconds(double sourceVolts, double startVolts, double capacitorVolts, double ohms,
+                     double farads) {
+  return std::log((sourceVolts - capacitorVolts) / (sourceVolts - startVolts)) *
+         (-1 * ohms * farads);
 }
 
-double DischargeVolts(double uco, double ohms, double farads, double seconds) {
-  return std::pow(kE, (-1 * seconds) / (ohms * farads)) * uco;
+double DischargeVolts(double startVolts, double ohms, double farads, double seconds) {
+  return std::pow(kE, (-1 * seconds) / (ohms * farads)) * startVolts;
 }
 
-double DischargeSeconds(double uco, double uc, double ohms, double farads) {
-  return std::log(uc / uco) * (-1 * ohms * farads);
+double DischargeSeconds(double startVolts, double capacitorVolts, double ohms, double farads) {
+  return std::log(capacitorVolts / startVolts) * (-1 * ohms * farads);
 }
 
 ShownTime ChooseTimeUnit(double seconds) {

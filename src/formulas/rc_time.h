@@ -10,13 +10,16 @@ double FaradsPerUnit(int index);   // "uF", "nF", "pF"
 double OhmsPerUnit(int index);     // "Ω", "KΩ", "MΩ"
 double SecondsPerUnit(int index);  // "s", "ms", "us"
 
-// Charging towards U through R from UCo: UC(t) = (1 − e^(−t/RC))·(U − UCo) + UCo, and its
-// inverse t = −RC·ln((U − UC) / (U − UCo)). Volts, ohms, farads, seconds.
-double ChargeVolts(double u, double uco, double ohms, double farads, double seconds);
-double ChargeSeconds(double u, double uco, double uc, double ohms, double farads);
-// Discharging through R from UCo: UC(t) = UCo·e^(−t/RC), and t = −RC·ln(UC / UCo).
-double DischargeVolts(double uco, double ohms, double farads, double seconds);
-double DischargeSeconds(double uco, double uc, double ohms, double farads);
+// Charging towards the source U through R from the start voltage UCo: the capacitor voltage
+// UC(t) = (1 − e^(−t/RC))·(U − UCo) + UCo, and its inverse t = −RC·ln((U − UC) / (U − UCo)).
+double ChargeVolts(double sourceVolts, double startVolts, double ohms, double farads,
+                   double seconds);
+double ChargeSeconds(double sourceVolts, double startVolts, double capacitorVolts, double ohms,
+                     double farads);
+// Discharging through R from the start voltage UCo: UC(t) = UCo·e^(−t/RC), and
+// t = −RC·ln(UC / UCo).
+double DischargeVolts(double startVolts, double ohms, double farads, double seconds);
+double DischargeSeconds(double startVolts, double capacitorVolts, double ohms, double farads);
 
 struct ShownTime {
   int unitIndex;  // 0 "s", 1 "ms", 2 "us"
