@@ -146,7 +146,8 @@ fi
 # The Win32 window end to end, once it exists.
 if [ -f tests/win32/e2e.sh ] && [ -f "$win_build/src/win32/ohmbox.exe" ]; then
   t=$(stamp)
-  if bash tests/win32/e2e.sh "$win_build" "$root/$win_build/artifacts/win32"; then
+  if bash tests/win32/e2e.sh "$win_build" "$root/$linux_build/artifacts/win32" \
+    "$root/$linux_build"; then
     passed=$((passed + 1))
     echo "win32: end to end: passed ($(took "$t"))"
   else

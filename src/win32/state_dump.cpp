@@ -97,6 +97,30 @@ void WriteRect(Json& json, HWND hwnd) {
   json.Value(static_cast<int>(r.right)).Value(static_cast<int>(r.bottom)).Close(']');
 }
 
+const char* TypeName(ControlType type) {
+  switch (type) {
+    case ControlType::PushButton:
+      return "button";
+    case ControlType::CheckBox:
+      return "check";
+    case ControlType::RadioButton:
+      return "radio";
+    case ControlType::GroupBox:
+      return "group";
+    case ControlType::Static:
+      return "static";
+    case ControlType::Edit:
+      return "edit";
+    case ControlType::ComboBox:
+      return "list";
+    case ControlType::Picture:
+      return "picture";
+    case ControlType::RichEdit:
+      return "richedit";
+  }
+  return "static";
+}
+
 void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
   std::wstring text;
@@ -137,6 +161,7 @@ void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
       text = TextOf(hwnd);
   }
   json.Key(std::to_string(spec.id)).Open('{');
+  json.Key("kind").Value(std::string(TypeName(spec.type)));
   json.Key("text").Value(Utf8(text));
   json.Key("enabled").Value(IsWindowEnabled(hwnd) != FALSE);
   json.Key("visible").Value((style & WS_VISIBLE) != 0);

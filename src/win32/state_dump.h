@@ -1,9 +1,9 @@
 // The window's state as the scenario runner answers it, written to a file for the end-to-end
 // test under Wine (OHMBOX_DUMP_STATE=path): what every control of the pages shows (read back
 // from the Windows controls, not from the model), the page shown, the focus, the messages and
-// shell requests so far, and where each control sits on the screen, so that a driver can
-// click it. The file is rewritten whenever the user's input has been handled, when a message
-// box opens or closes, and when the program ends; "seq" counts the writes.
+// shell requests so far, each control's kind, and where it sits on the screen, so that a
+// driver can click it. The file is rewritten whenever the user's input has been handled, when
+// a message box opens or closes, and when the program ends; "seq" counts the writes.
 #pragma once
 
 #include <string>

@@ -1,0 +1,618 @@
+// End to end under Wine: ohmbox.exe in Wine's virtual desktop on Xvfb, played by a user with
+// xdotool (the pointer clicks the centre of each control, the keyboard types and picks list
+// items, message boxes are closed with Enter), each chosen scenario of tests/e2e/scenarios.jsonl
+// in a freshly started program. What the Windows controls show afterwards (the program writes
+// it when OHMBOX_DUMP_STATE names a file) must be what the scenario runner answers: every
+// numbered control's text, enabled, visible, checked and read-only state and list selection,
+// the edit ranges, the messages in their order with the program's name as caption, the shell
+// requests, the page shown and the focus. A second test visits every page and saves its
+// screenshot, with the About box and a message box.
+//
+// Run by run_e2e.sh inside Xvfb and a Chinese Wine prefix; it needs OHMBOX_WIN32_EXE (the
+// program), OHMBOX_WINE (wine64) and OHMBOX_E2E_ARTIFACTS (the screenshot folder).
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/about_dlg.h"
+#include "app/main_dlg.h"
+#include "drive/scenario_engine.h"
+
+extern char** environ;
+
+namespace ohm::test {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// ---- The scenarios played here ----------------------------------------------------------------
+
+struct Scenario {
+  std::string name;
+  json scenario;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+std::vector<Scenario> LoadScenarios() {
+  std::set<std::string> chosen;
+  std::ifstream list(OHMBOX_WIN32_E2E_LIST);
+  for (std::string line; std::getline(list, line);) {
+    if (!line.empty() && line[0] != '#') chosen.insert(line);
+  }
+  std::vector<Scenario> scenarios;
+  std::ifstream in(OHMBOX_E2E_SCENARIOS);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("//", 0) == 0 || line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const json scenario = json::parse(line, nullptr, false);
+    if (!scenario.is_object()) continue;
+    const std::string name = scenario.value("name", "");
+    if (chosen.erase(name) != 0) scenarios.push_back({name, drive::WithControlNumbers(scenario)});
+  }
+  // A chosen name that is not in the scenario file is a fault of the list.
+  for (const std::string& missing : chosen) scenarios.push_back({missing, json()});
+  return scenarios;
+}
+
+// ---- The program in Wine's virtual desktop ----------------------------------------------------
+
+void Shell(const std::string& command) {
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+class Program {
+ public:
+  explicit Program(const std::string& desktop) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("ohmbox-e2e-" + std::to_string(getpid()) + "-" + desktop);
+    std::filesystem::create_directories(folder);
+    m_dump = (folder / "state.json").string();
+    std::filesystem::remove(m_dump);
+    // Wine's Z: drive is the Unix root.
+    std::string windowsPath = "Z:" + m_dump;
+    for (char& c : windowsPath) {
+      if (c == '/') c = '\\';
+    }
+    setenv("OHMBOX_DUMP_STATE", windowsPath.c_str(), 1);
+    const std::string wine = Env("OHMBOX_WINE");
+    const std::string exe = Env("OHMBOX_WIN32_EXE");
+    const std::string desktopArg = "/desktop=" + desktop + ",1024x768";
+    std::vector<std::string> args = {wine, "explorer", desktopArg, exe};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    if (posix_spawn(&m_pid, wine.c_str(), nullptr, &attributes, argv.data(), environ) != 0) {
+      m_pid = 0;
+    }
+    posix_spawnattr_destroy(&attributes);
+    unsetenv("OHMBOX_DUMP_STATE");
+  }
+
+  ~Program() {
+    if (m_pid > 0) {
+      kill(-m_pid, SIGTERM);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  bool Started() const { return m_pid > 0; }
+
+  // The last state the program wrote (null when there is none yet).
+  json State() const {
+    std::ifstream in(m_dump);
+    if (!in) return json();
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str(), nullptr, false);
+  }
+
+  int Sequence() const {
+    const json state = State();
+    return state.is_object() ? state.value("seq", 0) : 0;
+  }
+
+  bool WaitForWindow(std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      if (State().is_object()) {
+        std::this_thread::sleep_for(500ms);  // the desktop maps and draws it
+        return true;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  // Waits until the program has handled what was sent: it wrote a new state since `before`,
+  // and no other for a short while.
+  json Settle(int before) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    int last = before;
+    auto lastChange = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(120ms);
+    while (std::chrono::steady_clock::now() < end) {
+      const int now = Sequence();
+      if (now != last) {
+        last = now;
+        lastChange = std::chrono::steady_clock::now();
+      } else if (now != before && std::chrono::steady_clock::now() - lastChange > 250ms) {
+        break;
+      }
+      std::this_thread::sleep_for(40ms);
+    }
+    return State();
+  }
+
+ private:
+  pid_t m_pid = 0;
+  std::string m_dump;
+};
+
+// ---- The user at the window -------------------------------------------------------------------
+
+std::string Describe(const json& step) {
+  return step.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+class WineUser {
+ public:
+  WineUser(Program& program, int pageId) : m_program(program), m_page(std::to_string(pageId)) {}
+
+  std::vector<std::string> problems;
+  std::set<std::size_t> refused;
+  std::vector<std::string> boxes;  // the texts of the message boxes closed, in order
+  bool lastFocusWasBlur = false;
+  std::set<int> caretByUser;  // edits whose caret the pointer placed
+
+  void Play(const json& steps) {
+    m_state = m_program.State();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      m_index = i;
+      const int before = m_program.Sequence();
+      if (!Perform(steps[i])) refused.insert(i);
+      m_state = m_program.Settle(before);
+      CloseBoxes();
+    }
+  }
+
+  // Alt+F4 closes the main window; the program's last state says it ended.
+  bool Close() {
+    const int before = m_program.Sequence();
+    Shell("xdotool key alt+F4");
+    for (int i = 0; i < 50; ++i) {
+      const json state = m_program.Settle(before);
+      if (state.is_object() && state.value("ended", false)) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Problem(const std::string& what) {
+    problems.push_back("step " + std::to_string(m_index) + ": " + what);
+  }
+
+  void CloseBoxes() {
+    for (int i = 0; i < 8 && m_state.is_object() && m_state["box"].is_string(); ++i) {
+      boxes.push_back(m_state["box"].get<std::string>());
+      const int before = m_program.Sequence();
+      Shell("xdotool key Return");
+      m_state = m_program.Settle(before);
+    }
+    if (m_state.is_object() && m_state["box"].is_string()) Problem("a message box stays open");
+  }
+
+  const json* Control(bool onMain, int id) const {
+    if (!m_state.is_object()) return nullptr;
+    const json* window = &m_state["main"];
+    if (!onMain) {
+      const json& pages = m_state["pages"];
+      if (!pages.is_object() || !pages.contains(m_page)) return nullptr;
+      window = &pages[m_page];
+    }
+    const json& controls = (*window)["controls"];
+    const std::string key = std::to_string(id);
+    if (!controls.is_object() || !controls.contains(key)) return nullptr;
+    return &controls[key];
+  }
+
+  static std::pair<int, int> Centre(const json& control) {
+    const json& r = control["rect"];
+    return {(r[0].get<int>() + r[2].get<int>()) / 2, (r[1].get<int>() + r[3].get<int>()) / 2};
+  }
+
+  static void ClickAt(std::pair<int, int> point) {
+    Shell("xdotool mousemove " + std::to_string(point.first) + " " + std::to_string(point.second) +
+          " click 1");
+  }
+
+  // The focus onto a button without pressing it: pressed, the pointer moved off, released.
+  void FocusWithoutClick(const json& control) {
+    const auto [x, y] = Centre(control);
+    const json& r = control["rect"];
+    Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+          " mousedown 1 mousemove " + std::to_string(r[2].get<int>() + 40) + " " +
+          std::to_string(r[3].get<int>() + 40) + " mouseup 1");
+  }
+
+  void Refresh(int before) { m_state = m_program.Settle(before); }
+
+  int FocusId() const {
+    return m_state.is_object() && m_state["focus"].is_number() ? m_state["focus"].get<int>() : -1;
+  }
+
+  bool Perform(const json& step) {
+    if (step.contains("nav")) return Click(true, step["nav"].get<int>());
+    if (step.contains("click")) return Click(false, step["click"].get<int>());
+    if (step.contains("set")) return Set(step["set"].get<int>(), step["value"].get<std::string>());
+    if (step.contains("select")) return Select(step["select"].get<int>(), step["index"].get<int>());
+    if (step.contains("blur")) return Blur(step["blur"].get<int>());
+    if (step.contains("key")) return Key(step);
+    Problem("a step the user under Wine cannot play: " + Describe(step));
+    return false;
+  }
+
+  bool Click(bool onMain, int id) {
+    const json* control = Control(onMain, id);
+    if (control == nullptr || !(*control)["visible"].get<bool>()) return false;
+    ClickAt(Centre(*control));
+    lastFocusWasBlur = false;
+    return (*control)["enabled"].get<bool>();
+  }
+
+  bool Set(int id, const std::string& value) {
+    const json* control = Control(false, id);
+    if (control == nullptr || !(*control)["visible"].get<bool>()) return false;
+    if (!(*control)["enabled"].get<bool>()) {
+      ClickAt(Centre(*control));
+      return false;
+    }
+    if ((*control)["readonly"].get<bool>()) return false;  // looks like a label: left alone
+    const int before = m_program.Sequence();
+    ClickAt(Centre(*control));
+    lastFocusWasBlur = false;
+    Refresh(before);
+    CloseBoxes();  // the field left may have answered
+    if (FocusId() != id) {
+      Problem("a click on edit " + std::to_string(id) + " did not give it the focus");
+      return true;
+    }
+    Shell("xdotool key ctrl+a");
+    if (value.empty()) {
+      Shell("xdotool key Delete");
+    } else {
+      Shell("xdotool type --delay 15 -- " + Quoted(value));
+    }
+    return true;
+  }
+
+  bool Select(int id, int index) {
+    const json* control = Control(false, id);
+    if (control == nullptr || !(*control)["visible"].get<bool>()) return false;
+    if (!(*control)["enabled"].get<bool>()) {
+      ClickAt(Centre(*control));
+      return false;
+    }
+    const int current = (*control)["selection"].get<int>();
+    const int before = m_program.Sequence();
+    ClickAt(Centre(*control));  // opens the list
+    lastFocusWasBlur = false;
+    Refresh(before);
+    // From the highlighted item to the wanted one, taken with Enter.
+    int at = current;
+    std::string keys;
+    if (at < 0) {
+      keys += " Down";
+      at = 0;
+    }
+    for (; at < index; ++at) keys += " Down";
+    for (; at > index; --at) keys += " Up";
+    Shell("xdotool key --delay 40" + keys + " Return");
+    return true;
+  }
+
+  bool Blur(int id) {
+    const json* control = Control(false, id);
+    if (control == nullptr || !(*control)["visible"].get<bool>() ||
+        !(*control)["enabled"].get<bool>()) {
+      return false;
+    }
+    if (FocusId() != id) {
+      const int before = m_program.Sequence();
+      ClickAt(Centre(*control));
+      Refresh(before);
+    }
+    // The focus moves on with Tab; the control reached has its text selected, which the
+    // runner's blur does not do.
+    Shell("xdotool key Tab");
+    lastFocusWasBlur = true;
+    return true;
+  }
+
+  bool Key(const json& step) {
+    static const std::map<std::string, std::string> kKeys = {
+        {"Enter", "Return"}, {"Esc", "Escape"},        {"F1", "F1"},       {"F12", "F12"},
+        {"Tab", "Tab"},      {"BackTab", "shift+Tab"}, {"Space", "space"},
+    };
+    const auto key = kKeys.find(step["key"].get<std::string>());
+    if (key == kKeys.end()) {
+      Problem("unknown key " + Describe(step));
+      return false;
+    }
+    if (step.contains("at")) {
+      const int id = step["at"].get<int>();
+      const json* control = Control(false, id);
+      if (control == nullptr || !(*control)["visible"].get<bool>() ||
+          !(*control)["enabled"].get<bool>()) {
+        return false;
+      }
+      if (FocusId() != id) {
+        const int before = m_program.Sequence();
+        if ((*control)["selection"].is_array()) {
+          ClickAt(Centre(*control));  // an edit: the pointer puts the caret
+          caretByUser.insert(id);
+        } else {
+          FocusWithoutClick(*control);
+        }
+        Refresh(before);
+        CloseBoxes();
+        if (FocusId() != id) Problem("control " + std::to_string(id) + " did not take the focus");
+      }
+      lastFocusWasBlur = false;
+    }
+    Shell("xdotool key " + key->second);
+    return true;
+  }
+
+  Program& m_program;
+  std::string m_page;
+  json m_state;
+  std::size_t m_index = 0;
+};
+
+void SaveShot(const json& state, const std::string& file) {
+  const std::string folder = Env("OHMBOX_E2E_ARTIFACTS");
+  if (folder.empty() || !state.is_object()) return;
+  std::filesystem::create_directories(folder);
+  const json& r = state["main"]["rect"];
+  const int x = r[0].get<int>();
+  const int y = r[1].get<int>();
+  const int w = r[2].get<int>() - x;
+  const int h = r[3].get<int>() - y;
+  Shell("import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" +
+        std::to_string(x) + "+" + std::to_string(y) + " +repage " + Quoted(folder + "/" + file));
+}
+
+std::string Quote(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// ---- The scenarios, compared with the runner --------------------------------------------------
+
+class WineEndToEnd : public testing::TestWithParam<Scenario> {};
+
+TEST_P(WineEndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
+  const Scenario& s = GetParam();
+  ASSERT_TRUE(s.scenario.is_object()) << "no scenario of that name in the scenario file";
+  const json& steps = s.scenario["steps"];
+  const int pageId = s.scenario["page"].get<int>();
+  for (const json& step : steps) ASSERT_FALSE(step.contains("menu")) << "not played here";
+  const json answer = drive::RunScenario(s.scenario);
+  ASSERT_FALSE(answer.contains("error")) << answer.dump();
+
+  Program program("e2e" + std::to_string(pageId));
+  ASSERT_TRUE(program.Started());
+  ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+  WineUser user(program, pageId);
+  user.Play(steps);
+  const json state = program.State();
+  ASSERT_TRUE(state.is_object());
+  if (s.scenario.value("shot", false)) {
+    SaveShot(state, "scenario_page_" + std::to_string(pageId) + ".png");
+  }
+
+  std::ostringstream mismatches;
+  for (const std::string& problem : user.problems) mismatches << "  " << problem << '\n';
+  if (state["shown"] != answer["shown"]) {
+    mismatches << "  page shown: window " << state["shown"] << ", runner " << answer["shown"]
+               << '\n';
+  }
+  const std::string pageKey = std::to_string(pageId);
+  const json shownControls =
+      state["pages"].contains(pageKey) ? state["pages"][pageKey]["controls"] : json();
+  if (!shownControls.is_object()) mismatches << "  the page was never built\n";
+  const std::string focusKey = state["focus"].is_number() ? state["focus"].dump() : "";
+  for (const auto& [key, expected] : answer["controls"].items()) {
+    if (!shownControls.is_object()) break;
+    if (!shownControls.contains(key)) {
+      mismatches << "  control " << key << ": no window\n";
+      continue;
+    }
+    const json& shown = shownControls[key];
+    const bool isPicture = shown["kind"] == "picture";  // draws an image, shows no text
+    for (const char* what : {"text", "enabled", "visible", "checked", "readonly"}) {
+      if (std::string(what) == "text" && isPicture) continue;
+      if (shown[what] != expected[what]) {
+        mismatches << "  control " << key << " " << what << ": window " << Quote(shown[what])
+                   << ", runner " << Quote(expected[what]) << '\n';
+      }
+    }
+    if (expected["selection"].is_number() && shown["selection"] != expected["selection"]) {
+      mismatches << "  control " << key << " selection: window " << shown["selection"]
+                 << ", runner " << expected["selection"] << '\n';
+    }
+    // The selected range of an edit: a rejected field is selected whole, a written one shows
+    // from its start, a typed one has the caret after the text.
+    if (expected["selection"].is_array() && !user.caretByUser.contains(std::stoi(key)) &&
+        !(user.lastFocusWasBlur && key == focusKey) &&
+        shown["selection"] != expected["selection"]) {
+      mismatches << "  control " << key << " range: window " << shown["selection"] << ", runner "
+                 << expected["selection"] << '\n';
+    }
+  }
+
+  const json& messages = state["messages"];
+  const json& expectedMessages = answer["messages"];
+  const std::size_t count = std::max(messages.size(), expectedMessages.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string window = i < messages.size() ? Quote(messages[i]["text"]) : "none";
+    const std::string runner =
+        i < expectedMessages.size() ? Quote(expectedMessages[i]["text"]) : "none";
+    if (window != runner) {
+      mismatches << "  message " << i << ": window " << window << ", runner " << runner << '\n';
+    }
+    if (i < messages.size() && messages[i]["caption"] != "ohmbox") {
+      mismatches << "  message " << i << " caption " << Quote(messages[i]["caption"]) << '\n';
+    }
+  }
+  // Every message the program showed was a box on screen that the user closed.
+  if (json(user.boxes) != json(std::vector<std::string>([&] {
+        std::vector<std::string> texts;
+        for (const json& m : messages) texts.push_back(m["text"]);
+        return texts;
+      }()))) {
+    mismatches << "  boxes closed " << json(user.boxes).dump() << " differ from the messages\n";
+  }
+  if (state["shell"] != answer["shell"]) {
+    mismatches << "  shell requests: window " << state["shell"].dump() << ", runner "
+               << answer["shell"].dump() << '\n';
+  }
+  std::set<std::size_t> refusedByRunner;
+  for (const json& r : answer.value("refused", json::array())) {
+    refusedByRunner.insert(r["step"].get<std::size_t>());
+  }
+  if (refusedByRunner != user.refused) {
+    mismatches << "  refused steps: window " << json(user.refused).dump() << ", runner "
+               << json(refusedByRunner).dump() << '\n';
+  }
+  if (!user.lastFocusWasBlur && state["focus"] != answer["focus"]) {
+    mismatches << "  focus: window " << state["focus"] << ", runner " << answer["focus"] << '\n';
+  }
+  EXPECT_TRUE(user.Close()) << "Alt+F4 did not end the program";
+  EXPECT_TRUE(mismatches.str().empty()) << "the window and the runner differ:\n"
+                                        << mismatches.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, WineEndToEnd, testing::ValuesIn(LoadScenarios()),
+                         [](const testing::TestParamInfo<Scenario>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+// ---- Every page, the About box and a message box, on screen -----------------------------------
+
+TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
+  Program program("pages");
+  ASSERT_TRUE(program.Started());
+  ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+  json state = program.State();
+  SaveShot(state, "page_143.png");
+  EXPECT_EQ(state["shown"], CInfoPage::IDD) << "the information page shows at start";
+  EXPECT_EQ(state["focus"], 1344) << "the focus starts on the first navigation button";
+
+  // Each navigation button shows its page.
+  const json navigation = state["main"]["controls"];
+  for (const auto& [key, control] : navigation.items()) {
+    if (!control["visible"].get<bool>() || key == "1376" || key == "1343") continue;
+    if (control["selection"].is_array()) continue;
+    const json r = control["rect"];
+    const int before = program.Sequence();
+    Shell("xdotool mousemove " + std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
+          std::to_string((r[1].get<int>() + r[3].get<int>()) / 2) + " click 1");
+    state = program.Settle(before);
+    if (!state["shown"].is_number()) continue;  // a frame
+    const int shown = state["shown"].get<int>();
+    SaveShot(state, "page_" + std::to_string(shown) + ".png");
+  }
+  std::set<std::string> built;
+  for (const auto& [page, window] : state["pages"].items()) built.insert(page);
+  EXPECT_EQ(built.size(), static_cast<std::size_t>(CMainDlg::kPageCount - 1))
+      << "every page but the hidden tone page was shown";
+
+  // The About entry of the system menu, the last item: Alt+Space opens the menu.
+  int before = program.Sequence();
+  Shell("xdotool key alt+space");
+  std::this_thread::sleep_for(600ms);
+  Shell("xdotool key Up Return");
+  state = program.Settle(before);
+  std::this_thread::sleep_for(500ms);
+  Shell("import -window root -crop 1024x768+0+0 +repage " +
+        Quoted(Env("OHMBOX_E2E_ARTIFACTS") + "/about_box.png"));
+  state = program.State();
+  EXPECT_EQ(state["modal"], json::array({CAboutDlg::IDD})) << "the About box opened";
+  before = program.Sequence();
+  Shell("xdotool key Escape");
+  state = program.Settle(before);
+
+  // A message box over the equation page: a letter in a number field.
+  const json& nav = state["main"]["controls"]["1344"]["rect"];
+  before = program.Sequence();
+  Shell("xdotool mousemove " + std::to_string((nav[0].get<int>() + nav[2].get<int>()) / 2) + " " +
+        std::to_string((nav[1].get<int>() + nav[3].get<int>()) / 2) + " click 1");
+  state = program.Settle(before);
+  const json& field = state["pages"]["142"]["controls"]["1105"]["rect"];
+  before = program.Sequence();
+  Shell("xdotool mousemove " + std::to_string((field[0].get<int>() + field[2].get<int>()) / 2) +
+        " " + std::to_string((field[1].get<int>() + field[3].get<int>()) / 2) +
+        " click 1 key ctrl+a type x");
+  state = program.Settle(before);
+  const json& compute = state["pages"]["142"]["controls"]["1110"]["rect"];
+  before = program.Sequence();
+  Shell("xdotool mousemove " + std::to_string((compute[0].get<int>() + compute[2].get<int>()) / 2) +
+        " " + std::to_string((compute[1].get<int>() + compute[3].get<int>()) / 2) + " click 1");
+  state = program.Settle(before);
+  EXPECT_TRUE(state["box"].is_string()) << "no message box";
+  SaveShot(state, "message_box.png");
+  for (int i = 0; i < 4 && state["box"].is_string(); ++i) {
+    before = program.Sequence();
+    Shell("xdotool key Return");
+    state = program.Settle(before);
+  }
+  EXPECT_TRUE(state["box"].is_null());
+  WineUser closer(program, 142);
+  EXPECT_TRUE(closer.Close());
+}
+
+}  // namespace
+}  // namespace ohm::test
