@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
   }
+  // The window remembers its size and zoom in the user's configuration folder. ctest runs each
+  // test in a process of its own, several at once: each gets a configuration folder of its own,
+  // so tests neither see one another's settings nor touch the user's.
+  QTemporaryDir configDir;
+  if (configDir.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
