@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -15,8 +16,10 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 #include <cmath>
 
+#include "app/page_text.h"
 #include "qt/font_map.h"
 #include "qt/widgets.h"
 #include "res/strings.h"
@@ -73,14 +76,38 @@ std::optional<Key> DialogKey(const QKeyEvent& event) {
 }
 
 const char* const kCurrentProperty = "ohmboxCurrent";
+const char* const kGreyedProperty = "ohmboxGreyed";
+const char* const kFocusPolicyProperty = "ohmboxFocusPolicy";
+const char* const kReadOnlyProperty = "ohmboxReadOnly";
 
-// A read-only edit looks like a window-coloured line, as desktop toolkits draw them.
-void ApplyReadOnlyLook(QWidget* widget, bool readOnly) {
-  QPalette palette = widget->palette();
-  const QPalette base = QApplication::palette(widget);
-  palette.setColor(QPalette::Base,
-                   readOnly ? base.color(QPalette::Window) : base.color(QPalette::Base));
-  widget->setPalette(palette);
+// A field the model greys: drawn with the palette's greyed colours, read-only, out of the
+// focus chain, and still enabled for Qt so that the user can select and copy its text.
+void ApplyFieldLook(QLineEdit* edit, bool greyed, bool readOnly) {
+  const QPalette base = QApplication::palette(edit);
+  QPalette palette = edit->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QPalette::ColorGroup from = greyed ? QPalette::Disabled : group;
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::Window,
+                                     QPalette::Button, QPalette::WindowText}) {
+      palette.setColor(group, role, base.color(from, role));
+    }
+    // A read-only edit looks like a window-coloured line, as desktop toolkits draw them.
+    if (readOnly) palette.setColor(group, QPalette::Base, base.color(from, QPalette::Window));
+  }
+  edit->setPalette(palette);
+  if (greyed != edit->property(kGreyedProperty).toBool()) {
+    if (greyed) {
+      edit->setProperty(kFocusPolicyProperty, static_cast<int>(edit->focusPolicy()));
+      edit->setFocusPolicy(Qt::NoFocus);
+      if (edit->hasFocus()) edit->clearFocus();
+    } else {
+      edit->setFocusPolicy(
+          static_cast<Qt::FocusPolicy>(edit->property(kFocusPolicyProperty).toInt()));
+    }
+    edit->setProperty(kGreyedProperty, greyed);
+  }
+  edit->setReadOnly(readOnly || greyed);
+  edit->setProperty(kReadOnlyProperty, readOnly);
 }
 
 }  // namespace
@@ -405,9 +432,10 @@ void QtDialogView::BuildControl(ControlState& control) {
         connect(edit, &QLineEdit::textEdited, this,
                 [&dialog, id](const QString& text) { dialog.UserSetText(id, text.toStdString()); });
         // The selected range belongs to the model too: a rejected field is selected whole.
-        auto keepSelection = [&dialog, id, edit] {
+        auto keepSelection = [this, &dialog, id, edit] {
           ControlState* state = dialog.FindControl(id);
-          if (state == nullptr) return;
+          // A greyed field's text may be selected for copying; the dialog's caret stays.
+          if (state == nullptr || m_syncing || !state->enabled) return;
           if (edit->hasSelectedText()) {
             state->selStart = edit->selectionStart();
             state->selEnd = edit->selectionEnd();
@@ -498,18 +526,18 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
   const QSignalBlocker blocker(widget);
   const QString text = ToQt(control.text);
 
-  if (changes & kChangeEnabled) widget->setEnabled(control.enabled);
+  auto* line = qobject_cast<QLineEdit*>(widget);
+  if ((changes & kChangeEnabled) && line == nullptr) widget->setEnabled(control.enabled);
   if (changes & kChangeVisible) widget->setVisible(control.visible);
 
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+  if (auto* edit = line) {
     const bool replaced = (changes & kChangeText) && edit->text() != text;
     if (replaced) {
       edit->setText(text);
       FitEditText(edit);
     }
-    if (changes & kChangeReadOnly) {
-      edit->setReadOnly(control.readOnly);
-      ApplyReadOnlyLook(edit, control.readOnly);
+    if (changes & (kChangeReadOnly | kChangeEnabled)) {
+      ApplyFieldLook(edit, !control.enabled, control.readOnly);
     }
     // The caret and the selected range are the dialog's: a text the program writes shows from
     // its start (QLineEdit would put the caret at the end and scroll a long number's leading
@@ -581,13 +609,59 @@ void QtDialogView::FocusControl(int controlId) {
   widget->setFocus(Qt::OtherFocusReason);
 }
 
+QString QtDialogView::ShownPageText() const {
+  for (CDialog* child : m_dialog.Children()) {
+    if (child->IsWindowVisible()) return QString::fromStdString(PageText(*child));
+  }
+  return QString::fromStdString(PageText(m_dialog));
+}
+
+void QtDialogView::CopyShownPage() const { QGuiApplication::clipboard()->setText(ShownPageText()); }
+
+QtDialogView& QtDialogView::TopView() {
+  QtDialogView* top = this;
+  for (CDialog* d = &m_dialog; d->GetParent() != nullptr; d = d->GetParent()) {
+    if (QtDialogView* parent = ViewOf(*d->GetParent())) top = parent;
+  }
+  return *top;
+}
+
+void QtDialogView::AddCopyPage(QMenu& menu) const {
+  QAction* copy = menu.addAction(QStringLiteral("复制本页"), this, &QtDialogView::CopyShownPage);
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+}
+
+// The edit menu of a field or of a result, with the page command after it.
+void QtDialogView::ShowContextMenu(QWidget* widget, const QPoint& globalPosition) {
+  std::unique_ptr<QMenu> menu;
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    menu.reset(edit->createStandardContextMenu());
+  } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+    menu.reset(plain->createStandardContextMenu());
+  } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+    menu.reset(rich->createStandardContextMenu());
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    menu = std::make_unique<QMenu>(label);
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), label, [label] {
+      QGuiApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText()
+                                                                     : label->text());
+    });
+  } else {
+    menu = std::make_unique<QMenu>(widget);
+  }
+  if (!menu->isEmpty()) menu->addSeparator();
+  TopView().AddCopyPage(*menu);
+  menu->exec(globalPosition);
+}
+
 void QtDialogView::ShowSystemMenu(const QPoint& globalPosition) {
   const auto& items = m_dialog.GetSystemMenu();
-  if (items.empty()) return;
   QMenu menu(m_root);
+  AddCopyPage(menu);
+  if (!items.empty()) menu.addSeparator();
   for (const MenuItem& item : items) {
     if (item.command == 0) {
-      menu.addSeparator();
+      if (&item != &items.front()) menu.addSeparator();
       continue;
     }
     const unsigned command = item.command;
@@ -600,6 +674,17 @@ void QtDialogView::ShowSystemMenu(const QPoint& globalPosition) {
 bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && watched == m_root && m_dialog.GetParent() == nullptr) {
     FitToWindow();
+    return false;
+  }
+  // A click on a greyed field places no caret there (a drag still selects text to copy).
+  if (event->type() == QEvent::MouseButtonRelease && watched->property(kGreyedProperty).toBool()) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const ControlState* state = m_dialog.FindControl(ControlIdOf(watched));
+    if (edit != nullptr && state != nullptr) {
+      QTimer::singleShot(0, edit, [edit, start = state->selStart] {
+        if (!edit->hasSelectedText()) edit->setCursorPosition(start);
+      });
+    }
     return false;
   }
   if (event->type() == QEvent::KeyPress) {
@@ -622,12 +707,32 @@ bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
-  if (event->type() == QEvent::ContextMenu && watched == m_root &&
-      m_dialog.GetParent() == nullptr) {
-    ShowSystemMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
+  if (event->type() == QEvent::ContextMenu) {
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+    if (watched == m_root && m_dialog.GetParent() == nullptr) {
+      ShowSystemMenu(at);
+      return true;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool field = qobject_cast<QLineEdit*>(watched) != nullptr ||
+                       qobject_cast<QPlainTextEdit*>(watched) != nullptr ||
+                       qobject_cast<QTextEdit*>(watched) != nullptr ||
+                       qobject_cast<QLabel*>(watched) != nullptr || watched == m_root;
+    if (widget != nullptr && field) {
+      ShowContextMenu(widget, at);
+      return true;
+    }
   }
   return false;
+}
+
+bool ShownEnabled(const QWidget* widget) {
+  return widget->isEnabled() && !widget->property(kGreyedProperty).toBool();
+}
+
+bool ShownReadOnly(const QLineEdit* edit) {
+  const QVariant readOnly = edit->property(kReadOnlyProperty);
+  return readOnly.isValid() ? readOnly.toBool() : edit->isReadOnly();
 }
 
 DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog) {
@@ -652,6 +757,9 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), 
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ZoomStep(+1); });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomStep(-1); });
   addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomTo(1.0); });
+  addShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+    if (const QtDialogView* view = QtDialogView::ViewOf(m_dialog)) view->CopyShownPage();
+  });
 }
 
 void DialogWindow::ZoomTo(double zoom) {

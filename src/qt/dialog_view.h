@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QObject>
 #include <QWidget>
 #include <map>
@@ -45,6 +46,11 @@ class QtDialogView : public QObject, public DialogView {
   // The size of the dialog at zoom 1.
   QSize BaseSize() const;
 
+  // The text of the page on show in this dialog (or of the dialog itself when it shows no
+  // page), as "复制本页" puts it on the clipboard.
+  QString ShownPageText() const;
+  void CopyShownPage() const;
+
   static QtDialogView* ViewOf(const CDialog& dialog);
   // The dialog and control a widget belongs to, if it is one of ours.
   static bool FindControlOf(QWidget* widget, CDialog** dialog, int* controlId);
@@ -72,6 +78,9 @@ class QtDialogView : public QObject, public DialogView {
   QtDialogView& BuildChild(CDialog& child);
   void Sync(const ControlState& control, QWidget* widget, unsigned changes);
   void ShowSystemMenu(const QPoint& globalPosition);
+  void ShowContextMenu(QWidget* widget, const QPoint& globalPosition);
+  void AddCopyPage(QMenu& menu) const;
+  QtDialogView& TopView();
   int ControlIdOf(QObject* object) const;
 
   CDialog& m_dialog;
@@ -85,6 +94,13 @@ class QtDialogView : public QObject, public DialogView {
   std::vector<std::unique_ptr<QtDialogView>> m_children;
   bool m_syncing = false;
 };
+
+// Whether the widget shows its control enabled. A greyed field is drawn with the palette's
+// greyed colours but stays enabled for Qt, so that its text can still be selected and copied;
+// it takes no focus and no typing.
+bool ShownEnabled(const QWidget* widget);
+// Whether a field is read-only for the model (a greyed field is read-only for Qt as well).
+bool ShownReadOnly(const QLineEdit* edit);
 
 // The top-level window of a dialog run modally. The close box and Qt's own cancel paths go to
 // the model, which decides whether the dialog ends.

@@ -8,7 +8,8 @@
 // Options: --what window|page (what to save; default window), --modal-out FILE (saves the
 // first modal window a step opens, then closes it), --palette light|dark (default: the
 // desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
-// size). Message boxes are printed on stderr.
+// size), --text yes (prints the page's text as "复制本页" copies it). Message boxes are printed
+// on stderr.
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "app/main_dlg.h"
+#include "app/page_text.h"
 #include "drive/scenario_engine.h"
 #include "qt/dialog_view.h"
 #include "qt/font_map.h"
@@ -40,6 +42,7 @@ struct Options {
   std::string palette;
   std::string font;
   double zoom = 1.0;
+  bool text = false;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -62,6 +65,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.list = value;
     } else if (name == "--palette" && (value == "light" || value == "dark")) {
       options.palette = value;
+    } else if (name == "--text") {
+      options.text = value == "yes";
     } else if (name == "--font") {
       options.font = value;
     } else if (name == "--zoom") {
@@ -81,7 +86,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
                  " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
-                 " [--zoom Z] [--list navigation]\n";
+                 " [--zoom Z] [--text yes] [--list navigation]
+";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -148,6 +154,7 @@ int main(int argc, char** argv) {
                   widget->height());
     }
   }
+  if (options.text) std::cout << ohm::PageText(*dialog);
   if (!options.out.empty()) {
     QWidget* subject = &window;
     if (options.what == "page") subject = ohm::qt::QtDialogView::ViewOf(*dialog)->Root();

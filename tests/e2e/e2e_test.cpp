@@ -262,7 +262,7 @@ class WindowUser {
 
   // What a user sees: the widget is on screen and not greyed.
   static bool Reachable(QWidget* widget) {
-    return widget != nullptr && widget->isVisible() && widget->isEnabled();
+    return widget != nullptr && widget->isVisible() && qt::ShownEnabled(widget);
   }
 
   // A left click at the centre of the widget, hit-tested by Qt. The widget under the pointer
@@ -312,7 +312,7 @@ class WindowUser {
     QWidget* widget = Widget(dialog, id);
     if (widget == nullptr || !widget->isVisible()) return false;
     const bool isButton = qobject_cast<QAbstractButton*>(widget) != nullptr;
-    const bool enabled = widget->isEnabled();
+    const bool enabled = qt::ShownEnabled(widget);
     ClickCentre(widget, id);
     if (enabled && isButton) NoteFocus(false);
     return enabled && (isButton || IsNotifying(dialog, id));
@@ -327,7 +327,7 @@ class WindowUser {
   void NoteFocus(bool blur) { lastFocusWasBlur = blur; }
 
   static bool IsReadOnly(QWidget* widget) {
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->isReadOnly();
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return qt::ShownReadOnly(line);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return plain->isReadOnly();
     if (auto* rich = qobject_cast<QTextEdit*>(widget)) return rich->isReadOnly();
     return true;
@@ -337,7 +337,7 @@ class WindowUser {
     QWidget* widget = Widget(m_dialog, id);
     if (widget == nullptr || !widget->isVisible()) return false;
     // A greyed field is clicked in vain; a read-only one looks like a label and is left alone.
-    if (!widget->isEnabled()) {
+    if (!qt::ShownEnabled(widget)) {
       ClickCentre(widget, id);
       return false;
     }
@@ -374,7 +374,7 @@ class WindowUser {
       return false;
     }
     if (!box->isVisible()) return false;
-    if (!box->isEnabled()) {
+    if (!qt::ShownEnabled(box)) {
       ClickCentre(box, id);
       return false;
     }
@@ -498,11 +498,11 @@ struct Shown {
 
 Shown ShownBy(QWidget* widget, QWidget* pageRoot) {
   Shown shown;
-  shown.enabled = widget->isEnabled();
+  shown.enabled = qt::ShownEnabled(widget);
   shown.visible = widget->isVisibleTo(pageRoot);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     shown.text = edit->text().toStdString();
-    shown.readOnly = edit->isReadOnly();
+    shown.readOnly = qt::ShownReadOnly(edit);
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
     shown.text = plain->toPlainText().toStdString();
     shown.readOnly = plain->isReadOnly();

@@ -70,7 +70,7 @@ TEST_P(Palettes, EveryFieldAndResultReadsAtAContrastOfFourAndAHalf) {
                           control.kind() == ControlKind::Static && !control.tpl->notify;
       if (!field && !result) continue;
       ++measured;
-      if (!widget->isEnabled() || control.readOnly) ++greyed;
+      if (!qt::ShownEnabled(widget) || control.readOnly) ++greyed;
       EXPECT_GE(DrawnContrast(widget), 4.5)
           << "page " << id << " control " << control.id() << " \"" << control.text << "\"";
     }

@@ -46,8 +46,8 @@ TEST_F(QtMainWindowTest, TypingAndComputeShowTheResultAndTheChain) {
   Click(PageWidget(131, 1009));
   EXPECT_EQ(Text(131, 1007), QStringLiteral("33.333333333333"));
   EXPECT_EQ(Text(131, 1021), QStringLiteral("100.00R//50.00R"));
-  EXPECT_FALSE(PageWidget(131, 1007)->isEnabled());
-  EXPECT_FALSE(PageWidget(131, 1079)->isEnabled());
+  EXPECT_FALSE(qt::ShownEnabled(PageWidget(131, 1007)));
+  EXPECT_FALSE(qt::ShownEnabled(PageWidget(131, 1079)));
   Type(131, 1008, QStringLiteral("10"));
   Click(PageWidget(131, 1009));
   EXPECT_EQ(Text(131, 1007), QStringLiteral("7.692307692308"));

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "qt/translations.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt wants a runtime folder only its owner can enter; a build or CI shell often has none (the
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   QTemporaryDir configDir;
   if (configDir.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
   QApplication application(argc, argv);
+  ohm::qt::InstallQtTranslations();  // as the program does
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
