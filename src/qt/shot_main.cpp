@@ -86,8 +86,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
                  " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
-                 " [--zoom Z] [--text yes] [--list navigation]
-";
+                 " [--zoom Z] [--text yes] [--list navigation]\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
