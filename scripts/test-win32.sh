@@ -6,7 +6,8 @@
 #   2. plays the tone through winmm into Wine's ALSA driver over ALSA's file plugin, and once
 #      with no sound device at all,
 #   3. runs every case line of tests/cases and tests/e2e/scenarios.jsonl through
-#      ohmbox-drive.exe and compares the answers byte for byte with the Linux runner's,
+#      ohmbox-drive.exe and compares the answers byte for byte with the Linux runner's (the
+#      engineering panel's 17-digit values nearly: tests/support/answers_compare.cpp),
 #   4. installs the program with its installer and uninstalls it again,
 #   5. runs the end-to-end test of the Win32 window when it is there (tests/win32/e2e.sh).
 # The last line counts what ran: "win32: N passed, M failed".
@@ -28,9 +29,10 @@ bash scripts/build-win32.sh "$win_build" >/dev/null
 echo "win32: cross-build and packages: $(took "$t")"
 
 runner="$linux_build/tools/drive/ohmbox-drive"
-if [ ! -x "$runner" ]; then
+compare="$linux_build/tests/answers_compare"
+if [ ! -x "$runner" ] || [ ! -x "$compare" ]; then
   cmake -S . -B "$linux_build" >/dev/null
-  cmake --build "$linux_build" --target ohmbox-drive -j"$(nproc)" >/dev/null
+  cmake --build "$linux_build" --target ohmbox-drive answers_compare -j"$(nproc)" >/dev/null
 fi
 
 t=$(stamp)
@@ -96,16 +98,15 @@ for f in tests/cases/*.jsonl tests/e2e/scenarios.jsonl; do
   timeout 300 "$OHMBOX_WINE64" "$win_build/tools/drive/ohmbox-drive.exe" \
     <"$work/case.jsonl" >>"$work/answers-win32.jsonl"
 done
-if cmp -s "$work/answers-linux.jsonl" "$work/answers-win32.jsonl"; then
+# Byte for byte, but for the engineering panel's floating values, printed with all 17 digits,
+# which may differ in the last ones (mingw's log10 and pow are not glibc's): those must agree to
+# 9 significant digits, or to 1e-12 near zero.
+if verdict=$("$compare" "$work/answers-linux.jsonl" "$work/answers-win32.jsonl"); then
   passed=$((passed + 1))
-  echo "win32: ohmbox-drive.exe: $lines case lines answered byte for byte as on Linux" \
-    "($(wc -c <"$work/answers-win32.jsonl") bytes, $(took "$t"))"
+  echo "win32: ohmbox-drive.exe: $lines case lines: $verdict ($(took "$t"))"
 else
   failed=$((failed + 1))
-  echo "win32: ohmbox-drive.exe: answers differ from the Linux runner's:"
-  cmp "$work/answers-linux.jsonl" "$work/answers-win32.jsonl" || true
-  diff <(head -c 200000 "$work/answers-linux.jsonl") <(head -c 200000 "$work/answers-win32.jsonl") |
-    head -n 10 | cut -c 1-300 || true
+  echo "win32: ohmbox-drive.exe: answers differ from the Linux runner's: $verdict"
 fi
 
 # The installer, silently: the program, the Start-menu entries and the uninstall entry are
