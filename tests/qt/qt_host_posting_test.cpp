@@ -47,6 +47,16 @@ void ProcessEventsFor(int milliseconds) {
   while (waited.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Runs Qt's loop until the listener has had a message, for two seconds at the most (a loaded
+// machine may be slow to run the retry timer).
+void ProcessEventsUntilDelivered(const std::vector<unsigned>& messages) {
+  QElapsedTimer waited;
+  waited.start();
+  while (messages.empty() && waited.elapsed() < 2000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
 TEST(QtHostPosting, AMessagePostedFromAnotherThreadIsHandledOnTheInterfaceThread) {
   qt::QtHost host;
   Listener listener;
@@ -54,7 +64,7 @@ TEST(QtHostPosting, AMessagePostedFromAnotherThreadIsHandledOnTheInterfaceThread
   std::thread device([&] { host.PostMessage(listener, WM_USER + 1, 0, 0); });
   device.join();
   EXPECT_TRUE(listener.messages.empty());  // not before the event loop runs
-  ProcessEventsFor(50);
+  ProcessEventsUntilDelivered(listener.messages);
   ASSERT_EQ(listener.messages, (std::vector<unsigned>{WM_USER + 1}));
   EXPECT_EQ(listener.threads[0], std::this_thread::get_id());
 }
@@ -65,7 +75,7 @@ TEST(QtHostPosting, MessagesWaitWhileAUserStartedHandlerRunsAndArriveAfterIt) {
   listener.InitWindow();
   ASSERT_TRUE(listener.UserClick(kButton));
   EXPECT_EQ(listener.messagesDuringHandler, 0u);
-  ProcessEventsFor(100);  // the retry delivers once the handler has returned
+  ProcessEventsUntilDelivered(listener.messages);  // the retry, once the handler has returned
   EXPECT_EQ(listener.messages, (std::vector<unsigned>{WM_USER + 2}));
 }
 
