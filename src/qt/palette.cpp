@@ -75,7 +75,7 @@ QPalette ReadablePalette(const QPalette& source) {
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(
         group, QPalette::Link,
-        Readable(palette.color(group, QPalette::Link), windowText, {window}, kTextContrast));
+        Readable(palette.color(group, QPalette::Link), windowText, {window}, kLinkContrast));
   }
   return palette;
 }

@@ -32,5 +32,7 @@ QColor FrameLightColor(const QPalette& palette);
 // The contrast greyed text is kept at: the guideline asks 4.5 of the text colour, and the thin
 // antialiased stems of a small digit come out lighter than the colour itself.
 inline constexpr double kTextContrast = 9.0;
+// The link: a colour of its own, kept clearly above the guideline's 4.5.
+inline constexpr double kLinkContrast = 6.0;
 
 }  // namespace ohm::qt

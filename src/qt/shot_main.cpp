@@ -10,11 +10,15 @@
 // desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
 // size), --text yes (prints the page's text as "复制本页" copies it). Message boxes are printed
 // on stderr.
+//   ohmbox-shot --gallery scenarios.jsonl --out DIR   every scenario marked "shot", each on a
+//                                                     fresh window, saved as DIR/page_<N>.png
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,6 +47,7 @@ struct Options {
   std::string font;
   double zoom = 1.0;
   bool text = false;
+  std::string gallery;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -65,6 +70,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.list = value;
     } else if (name == "--palette" && (value == "light" || value == "dark")) {
       options.palette = value;
+    } else if (name == "--gallery") {
+      options.gallery = value;
     } else if (name == "--text") {
       options.text = value == "yes";
     } else if (name == "--font") {
@@ -77,6 +84,48 @@ bool Parse(int argc, char** argv, Options& options) {
     }
   }
   return (argc % 2) == 1;
+}
+
+// Every page after its computation: the scenarios marked "shot", each on a window of its own.
+int Gallery(const Options& options) {
+  std::ifstream in(options.gallery);
+  if (!in) {
+    std::cerr << "cannot read " << options.gallery << '\n';
+    return 2;
+  }
+  QDir().mkpath(QString::fromStdString(options.out));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("//", 0) == 0 || line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const nlohmann::json scenario = nlohmann::json::parse(line, nullptr, false);
+    if (!scenario.is_object() || !scenario.value("shot", false)) continue;
+    const int page = scenario.value("page", 0);
+    ohm::CMainDlg main;
+    main.InitWindow();
+    ohm::qt::DialogWindow window(main, nullptr);
+    ohm::qt::QtDialogView view(main, &window);
+    if (options.zoom != 1.0) window.resize(window.size() * options.zoom);  // past the screen too
+    window.show();
+    ohm::CDialog* dialog = main.FindPage(page);
+    if (dialog == nullptr) continue;
+    main.ShowPage(page);
+    for (const auto& step : scenario["steps"]) {
+      try {
+        ohm::drive::ApplyStep(main, *dialog, step);
+      } catch (const std::exception& error) {
+        std::cerr << "page " << page << ": " << error.what() << '\n';
+      }
+      QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const QString file =
+        QStringLiteral("%1/page_%2.png").arg(QString::fromStdString(options.out)).arg(page);
+    if (!window.grab().save(file)) {
+      std::cerr << "cannot write " << file.toStdString() << '\n';
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -105,6 +154,7 @@ int main(int argc, char** argv) {
     dialog.EndDialog(ohm::IDCANCEL);
   };
 
+  if (!options.gallery.empty()) return Gallery(options);
   ohm::CMainDlg main;
   main.InitWindow();
   if (options.list == "navigation") {
@@ -120,7 +170,7 @@ int main(int argc, char** argv) {
   ohm::qt::DialogWindow window(main, nullptr);
   window.setWindowIcon(ohm::qt::ApplicationIcon());
   ohm::qt::QtDialogView view(main, &window);
-  if (options.zoom != 1.0) window.ZoomTo(options.zoom);
+  if (options.zoom != 1.0) window.resize(window.size() * options.zoom);  // past the screen too
   window.show();
 
   ohm::CDialog* dialog = &main;
