@@ -55,6 +55,13 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const Templ
   Registry()[&m_dialog] = this;
   HandleRegistry()[m_hwnd] = this;
 
+  // The controls in the order the template made them, which is their z-order.
+  HWND made = GetWindow(m_hwnd, GW_CHILD);
+  for (const ControlSpec& control : m_spec.controls) {
+    if (made == nullptr) break;
+    m_byHandle[made] = &control;
+    made = GetWindow(made, GW_HWNDNEXT);
+  }
   for (const ControlSpec& control : m_spec.controls) {
     if (control.id == kNoControl) continue;
     HWND hwnd = GetDlgItem(m_hwnd, control.id);
@@ -112,6 +119,11 @@ HWND DialogWindow::ControlHandle(int controlId) const {
 const ControlSpec* DialogWindow::SpecOf(int controlId) const {
   const auto it = m_specs.find(controlId);
   return it != m_specs.end() ? it->second : nullptr;
+}
+
+const ControlSpec* DialogWindow::SpecOf(HWND control) const {
+  const auto it = m_byHandle.find(control);
+  return it != m_byHandle.end() ? it->second : nullptr;
 }
 
 DialogWindow* DialogWindow::ChildWindow(const CDialog& child) const {
@@ -303,14 +315,13 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      const ControlSpec* spec = SpecOf(static_cast<int>(item->CtlID));
+      const ControlSpec* spec = SpecOf(item->hwndItem);
       if (spec == nullptr || spec->type != ControlType::Picture) return FALSE;
       DrawPicture(item->hDC, item->rcItem, spec->resource, spec->iconPicture);
       return TRUE;
     }
     case WM_CTLCOLORSTATIC: {
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
-      const ControlSpec* spec = SpecOf(id);
+      const ControlSpec* spec = SpecOf(reinterpret_cast<HWND>(lParam));
       if (spec == nullptr || !spec->hasTextColor) return FALSE;
       auto dc = reinterpret_cast<HDC>(wParam);
       SetTextColor(dc, RGB(spec->red, spec->green, spec->blue));
@@ -318,8 +329,7 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_SETCURSOR: {
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(wParam));
-      const ControlSpec* spec = SpecOf(id);
+      const ControlSpec* spec = SpecOf(reinterpret_cast<HWND>(wParam));
       if (spec == nullptr || !spec->handCursor) return FALSE;
       SetCursor(LoadCursorW(nullptr, IDC_HAND));
       SetWindowLongPtrW(m_hwnd, DWLP_MSGRESULT, TRUE);

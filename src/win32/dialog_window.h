@@ -28,6 +28,7 @@ class DialogWindow final : public ViewSink {
   HWND ControlHandle(int controlId) const;
   const DialogSpec& Spec() const { return m_spec; }
   const ControlSpec* SpecOf(int controlId) const;
+  const ControlSpec* SpecOf(HWND control) const;
   // The window of a child dialog; null while it has never been shown.
   DialogWindow* ChildWindow(const CDialog& child) const;
   const std::vector<std::unique_ptr<DialogWindow>>& ChildWindows() const { return m_children; }
@@ -59,6 +60,8 @@ class DialogWindow final : public ViewSink {
   HWND m_hwnd = nullptr;
   std::map<int, HWND> m_controls;
   std::map<int, const ControlSpec*> m_specs;
+  // Every control by its window, the unnumbered ones (labels, frames, pictures) included.
+  std::map<HWND, const ControlSpec*> m_byHandle;
   std::vector<std::unique_ptr<DialogWindow>> m_children;
   bool m_syncing = false;
 };

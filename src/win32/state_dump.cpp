@@ -218,6 +218,12 @@ void StateDump::Write(const DialogWindow& main, const std::string* openBox, bool
   } else {
     json.Null();
   }
+  json.Key("dialog");
+  if (openDialog != 0) {
+    json.Value(openDialog);
+  } else {
+    json.Null();
+  }
   json.Key("shown");
   int shown = 0;
   for (const auto& page : main.ChildWindows()) {

@@ -2,8 +2,9 @@
 // test under Wine (OHMBOX_DUMP_STATE=path): what every control of the pages shows (read back
 // from the Windows controls, not from the model), the page shown, the focus, the messages and
 // shell requests so far, each control's kind, and where it sits on the screen, so that a
-// driver can click it. The file is rewritten whenever the user's input has been handled, when
-// a message box opens or closes, and when the program ends; "seq" counts the writes.
+// driver can click it; "dialog" names a modal window open over the main window. The file is
+// rewritten whenever the user's input has been handled, when a message box opens or closes, and
+// when the program ends; "seq" counts the writes.
 #pragma once
 
 #include <string>
@@ -34,6 +35,7 @@ class StateDump {
   std::vector<ShownMessage> messages;
   std::vector<ShellRequest> shell;
   std::vector<int> modals;  // templates run as modal windows, the main window left out
+  int openDialog = 0;       // the modal window over the main window now, if any
 
   // Writes the state of the main window and its pages; `openBox` is the text of a message box
   // on screen, if one is.

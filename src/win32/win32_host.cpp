@@ -166,6 +166,8 @@ int Win32Host::RunModal(CDialog& dialog) {
   }
   m_lastFocus = GetFocus();
   DialogWindow& main = *m_modalStack.front();
+  const int below = m_dump.openDialog;
+  if (owner != nullptr) m_dump.openDialog = model::TemplateId(dialog);
   m_dump.Write(main, nullptr, false);
 
   bool inputSinceWrite = false;
@@ -197,6 +199,10 @@ int Win32Host::RunModal(CDialog& dialog) {
     SetActiveWindow(owner);
   }
   window.reset();
+  if (owner != nullptr) {
+    m_dump.openDialog = below;
+    m_dump.Write(main, nullptr, false);
+  }
   model::SetModalRunning(dialog, false);
   const auto result = m_results.find(&dialog);
   int value = -1;

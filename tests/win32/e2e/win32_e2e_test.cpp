@@ -187,6 +187,14 @@ class Program {
   std::string m_dump;
 };
 
+// The whole virtual desktop, with whatever windows are open over the main window.
+void SaveDesktopShot(const std::string& file) {
+  const std::string folder = Env("OHMBOX_E2E_ARTIFACTS");
+  if (folder.empty()) return;
+  std::filesystem::create_directories(folder);
+  Shell("import -window root -crop 1024x768+0+0 +repage " + Quoted(folder + "/" + file));
+}
+
 // ---- The user at the window -------------------------------------------------------------------
 
 std::string Describe(const json& step) {
@@ -230,14 +238,23 @@ class WineUser {
     problems.push_back("step " + std::to_string(m_index) + ": " + what);
   }
 
+  // What pops up over the main window is closed as a user does: a message box is read and
+  // closed with Enter on its OK button, any other modal window with Esc.
   void CloseBoxes() {
-    for (int i = 0; i < 8 && m_state.is_object() && m_state["box"].is_string(); ++i) {
-      boxes.push_back(m_state["box"].get<std::string>());
+    for (int i = 0; i < 8 && m_state.is_object() &&
+                    (m_state["box"].is_string() || m_state["dialog"].is_number());
+         ++i) {
+      const bool isBox = m_state["box"].is_string();
+      if (isBox) boxes.push_back(m_state["box"].get<std::string>());
+      if (!isBox) SaveDesktopShot("dialog_" + m_state["dialog"].dump() + ".png");
       const int before = m_program.Sequence();
-      Shell("xdotool key Return");
+      Shell(isBox ? "xdotool key Return" : "xdotool key Escape");
       m_state = m_program.Settle(before);
     }
     if (m_state.is_object() && m_state["box"].is_string()) Problem("a message box stays open");
+    if (m_state.is_object() && m_state["dialog"].is_number()) {
+      Problem("a modal window did not close on Esc");
+    }
   }
 
   const json* Control(bool onMain, int id) const {
@@ -511,6 +528,11 @@ TEST_P(WineEndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
       }()))) {
     mismatches << "  boxes closed " << json(user.boxes).dump() << " differ from the messages\n";
   }
+  const json expectedModals = answer.value("modal", json::array());
+  if (state["modal"] != expectedModals) {
+    mismatches << "  modal windows: window " << state["modal"].dump() << ", runner "
+               << expectedModals.dump() << '\n';
+  }
   if (state["shell"] != answer["shell"]) {
     mismatches << "  shell requests: window " << state["shell"].dump() << ", runner "
                << answer["shell"].dump() << '\n';
@@ -577,8 +599,7 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
   Shell("xdotool key Up Return");
   state = program.Settle(before);
   std::this_thread::sleep_for(500ms);
-  Shell("import -window root -crop 1024x768+0+0 +repage " +
-        Quoted(Env("OHMBOX_E2E_ARTIFACTS") + "/about_box.png"));
+  SaveDesktopShot("about_box.png");
   state = program.State();
   EXPECT_EQ(state["modal"], json::array({CAboutDlg::IDD})) << "the About box opened";
   before = program.Sequence();
