@@ -5,9 +5,9 @@
 set -euo pipefail
 
 packages=(
-  # build
+  # build (the engineering panel's chart: Qt Charts, whose CMake files need Qt OpenGL's)
   g++ make cmake pkg-config
-  qt6-base-dev qt6-svg-dev libasound2-dev
+  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libasound2-dev
   nlohmann-json3-dev libgtest-dev
   clang libclang-rt-14-dev
   # the format check of the test command

@@ -119,8 +119,8 @@ PixelRect CDialog::MapDialogRect(const DluRect& rect) const {
                              GetHost().DialogBaseUnits(m_template.fontFace, m_template.fontPoints));
 }
 
-void CDialog::NotifyCommandPushed(int controlId) {
-  if (m_commandListener != nullptr) m_commandListener->CommandPushed(*this, controlId);
+void CDialog::NotifyCommandEnded(int controlId, bool pushed) {
+  if (m_commandListener != nullptr) m_commandListener->CommandEnded(*this, controlId, pushed);
 }
 
 void CDialog::NotifyControl(int controlId, unsigned changes) {

@@ -47,13 +47,13 @@ class DialogView {
   virtual void ChildWindowChanged(CDialog&) {}
 };
 
-// Told when a click that the user made (or a key that clicked a button) has run a handler that
-// pushed the dialog's fields into its controls: the moment a page shows a new result. A check
-// that fails returns before its push, so it tells nothing.
+// Told when a click that the user made (or a key that clicked a button) has run its handler,
+// and whether that handler pushed the dialog's fields into its controls: a push is the moment a
+// page shows a new result, and a check that fails returns before it.
 class CommandListener {
  public:
   virtual ~CommandListener() = default;
-  virtual void CommandPushed(CDialog& dialog, int controlId) = 0;
+  virtual void CommandEnded(CDialog& dialog, int controlId, bool pushed) = 0;
 };
 
 struct MenuItem {
@@ -162,8 +162,8 @@ class CDialog {
   void ReportMissingControl(int controlId) { m_controls.ReportMissing(controlId); }
 
   void SetCommandListener(CommandListener* listener) { m_commandListener = listener; }
-  // A user's click ran a handler that pushed: tells the command listener.
-  void NotifyCommandPushed(int controlId);
+  // A user's click has run its handler: tells the command listener.
+  void NotifyCommandEnded(int controlId, bool pushed);
   void SetView(DialogView* view) { m_view = view; }
   DialogView* GetView() const { return m_view; }
   void NotifyControl(int controlId, unsigned changes);

@@ -69,7 +69,7 @@ bool UserInput::Click(int controlId) {
   }
   const unsigned pushesBefore = m_dialog.PushCount();
   m_dialog.OnCommand(controlId, Notify::Clicked);
-  if (m_dialog.PushCount() != pushesBefore) m_dialog.NotifyCommandPushed(controlId);
+  m_dialog.NotifyCommandEnded(controlId, m_dialog.PushCount() != pushesBefore);
   return true;
 }
 

@@ -4,20 +4,25 @@
 
 namespace ohm::eng {
 
-PanelController::PanelController(std::span<CDialog* const> pages) : m_pages(pages) {
+PanelController::PanelController(std::span<CDialog* const> pages, CDialog* window)
+    : m_pages(pages), m_window(window) {
   for (CDialog* page : m_pages) page->SetCommandListener(this);
+  if (m_window != nullptr) m_window->SetCommandListener(this);
 }
 
 PanelController::~PanelController() {
   for (CDialog* page : m_pages) page->SetCommandListener(nullptr);
+  if (m_window != nullptr) m_window->SetCommandListener(nullptr);
 }
 
-void PanelController::CommandPushed(CDialog& page, int controlId) {
-  if (!page.IsShownOnScreen()) return;
-  std::optional<PanelModel> model = BuildPanel(page, controlId);
-  if (!model) return;
-  m_models[page.GetTemplateId()] = std::move(*model);
-  if (m_changed) m_changed(page.GetTemplateId());
+void PanelController::CommandEnded(CDialog& dialog, int controlId, bool pushed) {
+  if (pushed && &dialog != m_window && dialog.IsShownOnScreen()) {
+    if (std::optional<PanelModel> model = BuildPanel(dialog, controlId)) {
+      m_models[dialog.GetTemplateId()] = std::move(*model);
+      if (m_changed) m_changed(dialog.GetTemplateId());
+    }
+  }
+  if (m_ended) m_ended();
 }
 
 const PanelModel* PanelController::ModelFor(int templateId) const {

@@ -15,24 +15,30 @@ namespace ohm::eng {
 
 class PanelController : public CommandListener {
  public:
-  // Listens to these pages from now until it is destroyed.
-  explicit PanelController(std::span<CDialog* const> pages);
+  // Listens to these pages (and to the window that shows them, when given, so that a click
+  // there reaches OnCommandEnded too) from now until it is destroyed.
+  explicit PanelController(std::span<CDialog* const> pages, CDialog* window = nullptr);
   ~PanelController() override;
   PanelController(const PanelController&) = delete;
   PanelController& operator=(const PanelController&) = delete;
 
-  void CommandPushed(CDialog& page, int controlId) override;
+  void CommandEnded(CDialog& dialog, int controlId, bool pushed) override;
 
   // The panel of that page after its last computation; null before it has one.
   const PanelModel* ModelFor(int templateId) const;
 
   // Called with the template number of a page whose panel was rebuilt.
   void OnChanged(std::function<void(int templateId)> callback) { m_changed = std::move(callback); }
+  // Called after every click on a page or the window, whatever it did (a navigation button may
+  // have shown another page).
+  void OnCommandEnded(std::function<void()> callback) { m_ended = std::move(callback); }
 
  private:
   std::span<CDialog* const> m_pages;
+  CDialog* m_window;
   std::map<int, PanelModel> m_models;
   std::function<void(int)> m_changed;
+  std::function<void()> m_ended;
 };
 
 }  // namespace ohm::eng

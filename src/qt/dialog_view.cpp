@@ -306,7 +306,7 @@ void QtDialogView::PlaceWidget(QWidget* widget) {
 void QtDialogView::FitToWindow() {
   const QSize base = BaseSize();
   if (base.isEmpty()) return;
-  const QSize size = m_root->size();
+  const QSize size = m_root->size() - QSize(m_reservedRight, 0);
   const double zoom = std::clamp(std::min(static_cast<double>(size.width()) / base.width(),
                                           static_cast<double>(size.height()) / base.height()),
                                  DialogWindow::kMinZoom, DialogWindow::kMaxZoom);
@@ -314,6 +314,11 @@ void QtDialogView::FitToWindow() {
       std::max(0, (size.width() - static_cast<int>(std::lround(base.width() * zoom))) / 2),
       std::max(0, (size.height() - static_cast<int>(std::lround(base.height() * zoom))) / 2));
   SetZoom(zoom, offset);
+}
+
+void QtDialogView::SetReservedRight(int pixels) {
+  m_reservedRight = pixels;
+  FitToWindow();
 }
 
 QtDialogView::~QtDialogView() {
@@ -765,7 +770,9 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), 
 void DialogWindow::ZoomTo(double zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   const PixelRect base = m_dialog.GetWindowRect();
-  QSize size(static_cast<int>(std::lround(base.Width() * zoom)),
+  const QtDialogView* view = QtDialogView::ViewOf(m_dialog);
+  QSize size(static_cast<int>(std::lround(base.Width() * zoom)) +
+                 (view != nullptr ? view->ReservedRight() : 0),
              static_cast<int>(std::lround(base.Height() * zoom)));
   if (QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
   if (isMaximized() || isFullScreen()) showNormal();

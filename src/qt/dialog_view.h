@@ -45,6 +45,10 @@ class QtDialogView : public QObject, public DialogView {
   QRect Scaled(const QRect& rect) const;
   // The size of the dialog at zoom 1.
   QSize BaseSize() const;
+  // A top-level window: pixels at its right edge that hold something of the window's own (the
+  // engineering panel) and that the dialog's zoom leaves out.
+  void SetReservedRight(int pixels);
+  int ReservedRight() const { return m_reservedRight; }
 
   // The text of the page on show in this dialog (or of the dialog itself when it shows no
   // page), as "复制本页" puts it on the clipboard.
@@ -90,6 +94,7 @@ class QtDialogView : public QObject, public DialogView {
   std::vector<Placed> m_placed;
   double m_zoom = 1.0;
   QPoint m_offset;
+  int m_reservedRight = 0;
   std::vector<std::unique_ptr<QWidget>> m_childRoots;
   std::vector<std::unique_ptr<QtDialogView>> m_children;
   bool m_syncing = false;

@@ -13,9 +13,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 
+#include "app/main_dlg.h"
 #include "dialog/dialog.h"
 #include "qt/dialog_view.h"
+#include "qt/engineering_panel.h"
 #include "qt/font_map.h"
 #include "qt/palette.h"
 #include "qt/style.h"
@@ -145,6 +148,11 @@ int QtHost::RunModal(CDialog& dialog) {
   int result = IDCANCEL;
   {
     QtDialogView view(dialog, &window);
+    // The main window has the engineering panel beside its page area.
+    std::unique_ptr<EngineeringPanel> panel;
+    if (auto* main = dynamic_cast<CMainDlg*>(&dialog)) {
+      panel = std::make_unique<EngineeringPanel>(*main, window, view);
+    }
     m_modalWindows[&dialog] = &window;
     // The size and zoom the user left it at, then centred over the owner, or on the screen for
     // the main window.

@@ -8,8 +8,8 @@
 // Options: --what window|page (what to save; default window), --modal-out FILE (saves the
 // first modal window a step opens, then closes it), --palette light|dark (default: the
 // desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
-// size), --text yes (prints the page's text as "复制本页" copies it). Message boxes are printed
-// on stderr.
+// size), --text yes (prints the page's text as "复制本页" copies it), --panel on (the engineering
+// panel shown). Message boxes are printed on stderr.
 //   ohmbox-shot --gallery scenarios.jsonl --out DIR   every scenario marked "shot", each on a
 //                                                     fresh window, saved as DIR/page_<N>.png
 #include <QApplication>
@@ -27,6 +27,7 @@
 #include "app/page_text.h"
 #include "drive/scenario_engine.h"
 #include "qt/dialog_view.h"
+#include "qt/engineering_panel.h"
 #include "qt/font_map.h"
 #include "qt/palette.h"
 #include "qt/qt_host.h"
@@ -48,6 +49,7 @@ struct Options {
   double zoom = 1.0;
   bool text = false;
   std::string gallery;
+  bool panel = false;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -76,6 +78,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.text = value == "yes";
     } else if (name == "--font") {
       options.font = value;
+    } else if (name == "--panel") {
+      options.panel = value == "on";
     } else if (name == "--zoom") {
       options.zoom = std::atof(value.c_str());
       if (!(options.zoom > 0)) return false;
@@ -135,7 +139,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
                  " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
-                 " [--zoom Z] [--text yes] [--list navigation]\n";
+                 " [--zoom Z] [--text yes] [--list navigation] [--panel on]\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -170,7 +174,9 @@ int main(int argc, char** argv) {
   ohm::qt::DialogWindow window(main, nullptr);
   window.setWindowIcon(ohm::qt::ApplicationIcon());
   ohm::qt::QtDialogView view(main, &window);
+  ohm::qt::EngineeringPanel panel(main, window, view, /*remember=*/false);
   if (options.zoom != 1.0) window.resize(window.size() * options.zoom);  // past the screen too
+  if (options.panel) panel.SetVisible(true);
   window.show();
 
   ohm::CDialog* dialog = &main;

@@ -1,0 +1,88 @@
+// The engineering panel on real widgets: F9 and the navigation-column button show and hide it,
+// hidden the window keeps its size and zoom, it follows the visible page, and its table and
+// chart hold the last computation.
+#include "qt/engineering_panel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "qt/curve_chart.h"
+#include "qt_fixture.h"
+#include "res/ids/lm317_page_ids.h"
+#include "res/ids/main_dlg_ids.h"
+#include "res/ids/rc_filter_page_ids.h"
+
+namespace ohm::test {
+namespace {
+
+class EngineeringPanelTest : public QtMainWindowTest {
+ protected:
+  void SetUp() override {
+    QtMainWindowTest::SetUp();
+    panel = std::make_unique<qt::EngineeringPanel>(*main, *window, *view, /*remember=*/false);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    panel.reset();
+    QtMainWindowTest::TearDown();
+  }
+  void ComputeRc() {
+    using Rc = ids::RcFilterPage;
+    Click(MainWidget(ids::MainDlg::IDC_NAV_RC_FILTER));
+    Type(Rc::IDD, Rc::IDC_RESISTANCE, QStringLiteral("10000"));
+    Type(Rc::IDD, Rc::IDC_CAPACITANCE, QStringLiteral("1000"));
+    Click(PageWidget(Rc::IDD, Rc::IDC_CALC));
+  }
+
+  std::unique_ptr<qt::EngineeringPanel> panel;
+};
+
+TEST_F(EngineeringPanelTest, TheButtonSitsInTheFreeCellBesideCompensation) {
+  const QRect compensation = MainWidget(ids::MainDlg::IDC_NAV_COMPENSATION)->geometry();
+  const QRect above = MainWidget(ids::MainDlg::IDC_NAV_CROSSOVER3)->geometry();
+  const QRect toggle = panel->Toggle()->geometry();
+  EXPECT_EQ(toggle.top(), compensation.top());
+  EXPECT_EQ(toggle.left(), above.left());
+  EXPECT_EQ(toggle.size(), above.size());
+  EXPECT_TRUE(panel->Toggle()->isVisible());
+}
+
+TEST_F(EngineeringPanelTest, HiddenTheWindowIsAsBeforeAndF9TogglesIt) {
+  const QSize before = window->size();
+  const double zoom = view->Zoom();
+  EXPECT_FALSE(panel->Panel()->isVisible());
+  QTest::keyClick(window.get(), Qt::Key_F9);
+  QApplication::processEvents();
+  EXPECT_TRUE(panel->IsVisible());
+  EXPECT_TRUE(panel->Panel()->isVisible());
+  EXPECT_EQ(window->width(), before.width() + qt::EngineeringPanel::kWidth);
+  EXPECT_DOUBLE_EQ(view->Zoom(), zoom) << "the page area keeps its zoom beside the panel";
+  EXPECT_TRUE(panel->Toggle()->isChecked());
+  Click(panel->Toggle());
+  EXPECT_FALSE(panel->IsVisible());
+  EXPECT_EQ(window->size(), before);
+  EXPECT_DOUBLE_EQ(view->Zoom(), zoom);
+}
+
+TEST_F(EngineeringPanelTest, ItShowsTheVisiblePagesLastComputation) {
+  panel->SetVisible(true);
+  ComputeRc();
+  ASSERT_EQ(panel->Table()->rowCount(), 4);  // R and C, two series each
+  EXPECT_EQ(panel->Table()->item(0, 0)->text(), QStringLiteral("R"));
+  EXPECT_EQ(panel->Table()->item(0, 4)->text(), QStringLiteral("fc = 15.92 kHz"));
+  EXPECT_NE(panel->Chart(), nullptr) << "the chart module loads when the panel shows";
+  // Another page: its own (still empty) panel; back again: the RC filter's.
+  Click(MainWidget(ids::MainDlg::IDC_NAV_LM317));
+  EXPECT_FALSE(panel->Table()->isVisible());
+  Click(MainWidget(ids::MainDlg::IDC_NAV_RC_FILTER));
+  EXPECT_EQ(panel->Table()->rowCount(), 4);
+  // Typing alone changes nothing.
+  Type(ids::RcFilterPage::IDD, ids::RcFilterPage::IDC_RESISTANCE, QStringLiteral("470"));
+  EXPECT_EQ(panel->Table()->item(1, 3)->text(), QStringLiteral("10 kΩ"));
+}
+
+}  // namespace
+}  // namespace ohm::test
