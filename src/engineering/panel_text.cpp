@@ -58,6 +58,16 @@ std::string_view CurveLabel(std::string_view key) {
   return key;
 }
 
+std::string PartLabel(std::string_view name) {
+  static constexpr std::string_view kSecondary = "secondary ";
+  if (name == "primary") return "初级";
+  if (name == "wire") return "漆包线";
+  if (name.substr(0, kSecondary.size()) == kSecondary) {
+    return "组" + std::string(name.substr(kSecondary.size()));
+  }
+  return std::string(name);
+}
+
 std::string CurvesCsv(const PanelModel& model) {
   if (model.curves.empty()) return {};
   std::string out = model.curves.front().x;

@@ -15,6 +15,9 @@ std::string FormatQuantity(double value, std::string_view unit);
 
 // The label of a curve key ("low" → "低音").
 std::string_view CurveLabel(std::string_view key);
+// The label of a part row: part names as they are ("R2", "C1"), windings in Chinese
+// ("primary" → "初级", "secondary 3" → "组3", "wire" → "漆包线").
+std::string PartLabel(std::string_view name);
 
 // Every curve as columns of one table: "Hz,response" then one row a point (all curves of a
 // panel share their abscissae); full precision.

@@ -261,8 +261,9 @@ std::optional<PanelModel> CompensationPanel(const CDialog& page, int commandId) 
     const double le = VoiceCoilInductance(z, f);
     const Transfer driver = [=](double hz) { return DriverImpedance(hz, z, le); };
     const Transfer zobel = [=](double hz) { return WithZobel(hz, z, le, r, c); };
-    model.curves.push_back(SampleCurve("driver", driver, f / 100, f * 100, 241, false));
-    model.curves.push_back(SampleCurve("driver+zobel", zobel, f / 100, f * 100, 241, false));
+    // Up to ten times the typed frequency: where the voice coil has risen tenfold.
+    model.curves.push_back(SampleCurve("driver", driver, f / 100, f * 10, 241, false));
+    model.curves.push_back(SampleCurve("driver+zobel", zobel, f / 100, f * 10, 241, false));
     model.markers.push_back({"f", f, std::abs(driver(f))});
     return model;
   }

@@ -89,17 +89,24 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
   m_note = new QLabel(m_panel);
   m_note->setWordWrap(true);
   layout->addWidget(m_note);
-  auto* buttons = new QHBoxLayout;
+  // Takes the room the table and the chart leave, when they are hidden.
+  layout->addStretch(0);
+  m_buttons = new QWidget(m_panel);
+  auto* buttons = new QHBoxLayout(m_buttons);
+  buttons->setContentsMargins(0, 0, 0, 0);
   auto addButton = [&](const QString& text, auto action) {
-    auto* button = new QPushButton(text, m_panel);
+    auto* button = new QPushButton(text, m_buttons);
     connect(button, &QPushButton::clicked, this, action);
     buttons->addWidget(button);
+    return button;
   };
-  addButton(QStringLiteral("复制表格"), [this] { CopyTable(); });
-  addButton(QStringLiteral("导出PNG"), [this] { Export(QStringLiteral("png")); });
-  addButton(QStringLiteral("导出SVG"), [this] { Export(QStringLiteral("svg")); });
-  addButton(QStringLiteral("导出CSV"), [this] { Export(QStringLiteral("csv")); });
-  layout->addLayout(buttons);
+  m_copy = addButton(QStringLiteral("复制表格"), [this] { CopyTable(); });
+  for (const char* kind : {"png", "svg", "csv"}) {
+    const QString suffix = QString::fromLatin1(kind);
+    m_exports.push_back(
+        addButton(QStringLiteral("导出") + suffix.toUpper(), [this, suffix] { Export(suffix); }));
+  }
+  layout->addWidget(m_buttons);
   m_panel->hide();
 
   PlaceToggle();
@@ -159,6 +166,12 @@ void EngineeringPanel::Refresh() {
   if (m_chart != nullptr) m_chart->ShowCurves(model != nullptr ? *model : eng::PanelModel{});
   m_chartHolder->setVisible(m_chart != nullptr && model != nullptr && !model->curves.empty());
   m_table->setVisible(model != nullptr && !model->parts.empty());
+  m_buttons->setVisible(model != nullptr);
+  m_copy->setEnabled(model != nullptr && !model->parts.empty());
+  for (QPushButton* button : m_exports) {
+    button->setEnabled(model != nullptr && !model->curves.empty() &&
+                       (m_chart != nullptr || button == m_exports.back()));
+  }
 }
 
 void EngineeringPanel::FillTable(const eng::PanelModel* model) {
@@ -172,7 +185,7 @@ void EngineeringPanel::FillTable(const eng::PanelModel* model) {
     for (std::size_t i = 0; i < rows; ++i) {
       const int row = m_table->rowCount();
       m_table->insertRow(row);
-      cell(row, 0, i == 0 ? part.name : std::string());
+      cell(row, 0, i == 0 ? eng::PartLabel(part.name) : std::string());
       cell(row, 1, i == 0 ? eng::FormatQuantity(part.value, part.unit) : std::string());
       if (i >= part.standard.size()) continue;
       const eng::StandardChoice& choice = part.standard[i];

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -67,6 +68,9 @@ class EngineeringPanel : public QObject {
   QTableWidget* m_table = nullptr;
   CurveChart* m_chart = nullptr;
   QWidget* m_chartHolder = nullptr;
+  QWidget* m_buttons = nullptr;
+  QPushButton* m_copy = nullptr;
+  std::vector<QPushButton*> m_exports;  // PNG, SVG, CSV
   bool m_visible = false;
   bool m_remember;
   const eng::PanelModel* m_shown = nullptr;

@@ -32,6 +32,9 @@ TEST(PanelText, CurvesAsColumnsOfOneTable) {
   EXPECT_EQ(CurvesCsv(model), "Hz,low (dB),high (dB)\n100,-0.5,-40\n1000,-6.0206,-6.0206\n");
   EXPECT_EQ(CurvesCsv(PanelModel{}), "");
   EXPECT_EQ(CurveLabel("sum"), "合成");
+  EXPECT_EQ(PartLabel("secondary 3"), "组3");
+  EXPECT_EQ(PartLabel("primary"), "初级");
+  EXPECT_EQ(PartLabel("R2"), "R2");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engineering/panel_text.h"
 #include "qt/curve_chart.h"
@@ -79,6 +81,31 @@ class ChartWidget : public CurveChart {
     small.setPointSizeF(small.pointSizeF() * 0.85);
     chart->legend()->setFont(small);
     m_view->setMinimumHeight(150);
+    m_frequencyAxis = new QLogValueAxis;
+    m_frequencyAxis->setBase(10);
+    m_frequencyAxis->setLabelFormat(QStringLiteral("%g"));
+    m_frequencyAxis->setMinorTickCount(8);
+    m_frequencyAxis->setTitleText(QStringLiteral("f (Hz)"));
+    m_timeAxis = new QValueAxis;
+    m_timeAxis->setTitleText(QStringLiteral("t (s)"));
+    m_yAxis = new QValueAxis;
+    m_yAxis->setLabelFormat(QStringLiteral("%g"));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_frequencyAxis), static_cast<QAbstractAxis*>(m_timeAxis),
+          static_cast<QAbstractAxis*>(m_yAxis)}) {
+      axis->setLabelsFont(small);
+      axis->setTitleFont(small);
+    }
+    chart->addAxis(m_frequencyAxis, Qt::AlignBottom);
+    chart->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart->addAxis(m_yAxis, Qt::AlignLeft);
+    m_markers = new QScatterSeries;
+    m_markers->setMarkerSize(9);
+    m_markers->setPointLabelsVisible(true);
+    m_markers->setPointLabelsFormat(QStringLiteral("@xPoint, @yPoint"));
+    m_markers->setPointLabelsFont(small);
+    chart->addSeries(m_markers);
+    m_markers->attachAxis(m_yAxis);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_readout);
   }
@@ -86,74 +113,70 @@ class ChartWidget : public CurveChart {
   void ShowCurves(const eng::PanelModel& model) override {
     m_model = model;
     m_view->model = &m_model;
-    QChart* chart = m_view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-      chart->removeAxis(axis);
-      delete axis;
-    }
     m_readout->clear();
-    if (model.curves.empty()) return;
-    const bool time = model.curves.front().x == "s";
-    QAbstractAxis* xAxis = nullptr;
-    if (time) {
-      auto* axis = new QValueAxis;
-      axis->setTitleText(QStringLiteral("t (s)"));
-      xAxis = axis;
-    } else {
-      auto* axis = new QLogValueAxis;
-      axis->setBase(10);
-      axis->setLabelFormat(QStringLiteral("%g"));
-      axis->setMinorTickCount(8);
-      axis->setTitleText(QStringLiteral("f (Hz)"));
-      xAxis = axis;
+    QChart* chart = m_view->chart();
+    // The series and axes are made once and refilled: a chart rebuilt from scratch on every
+    // computation grows slower with each one.
+    const bool time = !model.curves.empty() && model.curves.front().x == "s";
+    QAbstractAxis* xAxis = time ? static_cast<QAbstractAxis*>(m_timeAxis) : m_frequencyAxis;
+    QAbstractAxis* otherX = time ? static_cast<QAbstractAxis*>(m_frequencyAxis) : m_timeAxis;
+    otherX->hide();
+    xAxis->show();
+    while (m_lines.size() < model.curves.size()) {
+      auto* series = new QLineSeries;
+      chart->addSeries(series);
+      series->attachAxis(m_yAxis);
+      m_lines.push_back(series);
     }
-    auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(ToQt(model.curves.front().y));
-    yAxis->setLabelFormat(QStringLiteral("%g"));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    for (QAbstractAxis* axis : {xAxis, static_cast<QAbstractAxis*>(yAxis)}) {
-      axis->setLabelsFont(small);
-      axis->setTitleFont(small);
-    }
-    chart->legend()->setVisible(model.curves.size() > 1);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
+    auto attachX = [&](QXYSeries* series) {
+      if (series->attachedAxes().contains(otherX)) series->detachAxis(otherX);
+      if (!series->attachedAxes().contains(xAxis)) series->attachAxis(xAxis);
+    };
     double low = INFINITY;
     double high = -INFINITY;
-    for (const eng::Curve& curve : model.curves) {
-      auto* series = new QLineSeries;
-      series->setName(ToQt(eng::CurveLabel(curve.name)));
-      for (const auto& [x, y] : curve.points) {
-        if (!std::isfinite(y)) continue;
-        series->append(x, y);
-        low = std::min(low, y);
-        high = std::max(high, y);
+    double left = INFINITY;
+    double right = -INFINITY;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+      QLineSeries* series = m_lines[i];
+      QList<QPointF> points;
+      if (i < model.curves.size()) {
+        const eng::Curve& curve = model.curves[i];
+        series->setName(ToQt(eng::CurveLabel(curve.name)));
+        points.reserve(static_cast<qsizetype>(curve.points.size()));
+        for (const auto& [x, y] : curve.points) {
+          if (!std::isfinite(y)) continue;
+          points.append(QPointF(x, y));
+          low = std::min(low, y);
+          high = std::max(high, y);
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
       }
-      chart->addSeries(series);
-      series->attachAxis(xAxis);
-      series->attachAxis(yAxis);
+      series->replace(points);
+      series->setVisible(i < model.curves.size());
+      attachX(series);
     }
-    if (!model.markers.empty()) {
-      auto* markers = new QScatterSeries;
-      markers->setName(QStringLiteral("标记"));
-      markers->setMarkerSize(9);
-      markers->setPointLabelsVisible(true);
-      markers->setPointLabelsFormat(QStringLiteral("@xPoint, @yPoint"));
-      for (const eng::Marker& marker : model.markers) markers->append(marker.x, marker.y);
-      chart->addSeries(markers);
-      markers->attachAxis(xAxis);
-      markers->attachAxis(yAxis);
+    QList<QPointF> marks;
+    for (const eng::Marker& marker : model.markers) marks.append(QPointF(marker.x, marker.y));
+    m_markers->replace(marks);
+    m_markers->setVisible(!marks.isEmpty());
+    attachX(m_markers);
+    // Only the curves in the legend, and only when there are several.
+    for (QLegendMarker* legend : chart->legend()->markers()) {
+      legend->setVisible(legend->series() != m_markers && legend->series()->isVisible());
     }
+    chart->legend()->setVisible(model.curves.size() > 1);
+    if (model.curves.empty() || !std::isfinite(low)) return;
+    xAxis->setRange(left, right);
+    m_yAxis->setTitleText(ToQt(model.curves.front().y));
     // A dB axis shows the band that matters: from 60 dB below the top, in 10 dB steps.
     if (model.curves.front().y == "dB") {
       const double top = std::ceil(std::min(high, 40.0) / 10) * 10 + 5;
-      yAxis->setRange(std::max(low, top - 65), top);
-    } else if (std::isfinite(low) && std::isfinite(high)) {
-      yAxis->setRange(std::min(0.0, low), high * 1.1 + 1e-12);
+      m_yAxis->setRange(std::max(low, top - 65), top);
+    } else {
+      m_yAxis->setRange(std::min(0.0, low), high * 1.1 + 1e-12);
     }
-    yAxis->applyNiceNumbers();
+    m_yAxis->applyNiceNumbers();
   }
 
   bool SaveImage(const QString& path, bool svg) override {
@@ -173,6 +196,11 @@ class ChartWidget : public CurveChart {
   HoverChartView* m_view;
   QLabel* m_readout;
   eng::PanelModel m_model;
+  QLogValueAxis* m_frequencyAxis;
+  QValueAxis* m_timeAxis;
+  QValueAxis* m_yAxis;
+  QScatterSeries* m_markers;
+  std::vector<QLineSeries*> m_lines;
 };
 
 }  // namespace
