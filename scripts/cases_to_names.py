@@ -3,7 +3,7 @@
 
     scripts/cases_to_names.py [FILE.jsonl ...]
 
-Without arguments it rewrites the project's own tables: tests/cases/*.jsonl and
+Without arguments it rewrites the project's own tables: tests/cases/<group>/*.jsonl and
 tests/e2e/scenarios.jsonl. In every step, a control given by number ("set", "select", "click",
 "blur", "key" ... "at") becomes the constant name the addressed page declares for it in
 src/res/ids/*_ids.h, and a "nav" number the main window's name; a number inside a row of
@@ -87,7 +87,7 @@ def convert_file(path, dialogs):
 
 def main(argv):
     dialogs = load_names()
-    files = argv or sorted(glob.glob(os.path.join(ROOT, "tests/cases/*.jsonl"))) + [
+    files = argv or sorted(glob.glob(os.path.join(ROOT, "tests/cases/**/*.jsonl"), recursive=True)) + [
         os.path.join(ROOT, "tests/e2e/scenarios.jsonl")]
     for path in files:
         if convert_file(path, dialogs):

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows stage of the test command: cross-builds with mingw-w64 (scripts/build-win32.sh),
 # makes one Chinese Wine prefix for the run (tests/win32/wine_env.sh), and then under Wine
-#   1. runs every cross-built toolkit-free test program (dialog, pages and app, case tables,
-#      audio with the winmm backend),
+#   1. runs every cross-built toolkit-free test program (one per layer: number text, formulas,
+#      dialog, resources, audio, pages with the tone page on winmm, app, engineering, runner),
 #   2. plays the tone through winmm into Wine's ALSA driver over ALSA's file plugin, and once
 #      with no sound device at all,
 #   3. runs every case line of tests/cases and tests/e2e/scenarios.jsonl through
@@ -67,8 +67,9 @@ gtest_run() {
 }
 
 t=$(stamp)
-# Every test program of the build but the audio one, which needs a sound setup (below).
-mapfile -t programs < <(find "$win_build/tests" -name '*_tests.exe' ! -name audio_tests.exe | sort)
+# Every test program of the build but the pages' one, whose tone page plays through winmm and
+# needs a sound setup (below).
+mapfile -t programs < <(find "$win_build/tests" -name '*_tests.exe' ! -name pages_tests.exe | sort)
 for program in "${programs[@]}"; do
   gtest_run "$(basename "$program" .exe)" "$program"
 done
@@ -80,9 +81,9 @@ pcm.!default { type file slave.pcm { type null } file "$work/tone.raw" format "r
 EOF
 echo "# no sound devices" >"$work/asound-none.conf"
 ALSA_CONFIG_PATH="$work/asound-file.conf" OHMBOX_WINMM_OUTPUT="$work/tone.raw" \
-  gtest_run audio_tests "$win_build/tests/audio_tests.exe"
+  gtest_run pages_tests "$win_build/tests/pages_tests.exe"
 ALSA_CONFIG_PATH="$work/asound-none.conf" OHMBOX_WINMM_OUTPUT=none \
-  gtest_run audio_tests_no_device "$win_build/tests/audio_tests.exe" \
+  gtest_run pages_tests_no_device "$win_build/tests/pages_tests.exe" \
   --gtest_filter='WinmmToneTest.NoSoundDevice*'
 echo "win32: test programs: $(took "$t")"
 
@@ -91,7 +92,8 @@ t=$(stamp)
 : >"$work/answers-linux.jsonl"
 : >"$work/answers-win32.jsonl"
 lines=0
-for f in tests/cases/*.jsonl tests/e2e/scenarios.jsonl; do
+mapfile -t tables < <(find tests/cases -name '*.jsonl' | LC_ALL=C sort)
+for f in "${tables[@]}" tests/e2e/scenarios.jsonl; do
   grep -v '^//' "$f" | grep -v '^[[:space:]]*$' >"$work/case.jsonl" || true
   lines=$((lines + $(wc -l <"$work/case.jsonl")))
   "$runner" <"$work/case.jsonl" >>"$work/answers-linux.jsonl"

@@ -1,4 +1,5 @@
-// Runs every case of tests/cases/*.jsonl through the scenario engine. A case is one line:
+// Runs every case of tests/cases/<group>/<page>.jsonl through the scenario engine. A case is one
+// line:
 //   {"name": "...", "page": 131, "steps": [...], "expect": {...}}
 // "expect" is matched as a subset of the answer (see json_expect.h). Controls are named as the
 // page's code names them, in the steps and as the keys of "expect"'s "controls" (the runner's
@@ -33,7 +34,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 std::vector<Case> LoadCases() {
   std::vector<Case> cases;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(OHMBOX_CASES_DIR)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(OHMBOX_CASES_DIR)) {
     if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());

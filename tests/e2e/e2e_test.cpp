@@ -112,14 +112,15 @@ std::map<int, int> NavigationControls() {
   return controls;
 }
 
-// The shared list. With OHMBOX_E2E_CASES naming a folder of case tables, those are played
-// instead, each behind its page's navigation control (cases of the main window itself, of
-// pages no control reaches, and with window-menu steps are left out).
+// The shared list. With OHMBOX_E2E_CASES naming a folder of case tables (with its subfolders,
+// one per page group), those are played instead, each behind its page's navigation control
+// (cases of the main window itself, of pages no control reaches, and with window-menu steps
+// are left out).
 std::vector<Scenario> LoadScenarios() {
   const char* casesFolder = std::getenv("OHMBOX_E2E_CASES");
   if (casesFolder == nullptr || *casesFolder == '\0') return LoadFile(OHMBOX_E2E_SCENARIOS);
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(casesFolder)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(casesFolder)) {
     if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());

@@ -16,11 +16,11 @@
 #include <numbers>
 #include <thread>
 
-#include "app/main_dlg.h"
-#include "audio/tone_test_support.h"
 #include "dialog/headless_host.h"
+#include "pages/framed_page.h"
 #include "pages/tone/tone_generator.h"
 #include "pages/tone/tone_page.h"
+#include "pages/tone/tone_test_support.h"
 
 namespace ohm {
 namespace {
@@ -49,7 +49,7 @@ class AlsaToneTest : public testing::Test {
     output = dir / "out.raw";
   }
   void TearDown() override {
-    main.reset();
+    window.reset();
     unsetenv("ALSA_CONFIG_PATH");
     snd_config_update_free_global();
     std::filesystem::remove_all(dir);
@@ -72,10 +72,8 @@ class AlsaToneTest : public testing::Test {
   }
 
   void OpenPage() {
-    main = std::make_unique<CMainDlg>();
-    main->InitWindow();
-    ASSERT_TRUE(main->ShowPage(CTonePage::IDD));
-    page = static_cast<CTonePage*>(main->FindPage(CTonePage::IDD));
+    window = std::make_unique<test::FramedPage<CTonePage>>();
+    page = &window->page();
   }
   void Choose(int bits, int channels, int rate, const std::string& hz) {
     ASSERT_TRUE(page->UserSelect(CTonePage::IDC_BITS, bits));
@@ -110,7 +108,7 @@ class AlsaToneTest : public testing::Test {
   std::filesystem::path dir;
   std::filesystem::path output;
   CountingHost host;
-  std::unique_ptr<CMainDlg> main;
+  std::unique_ptr<test::FramedPage<CTonePage>> window;
   CTonePage* page = nullptr;
 };
 
@@ -246,7 +244,7 @@ TEST_F(AlsaToneTest, ClosingTheWindowWhileATonePlaysStopsTheDevice) {
   Choose(0, 0, 0, "1000");
   ASSERT_TRUE(page->UserClick(CTonePage::IDC_START));
   ASSERT_TRUE(DeliverUntil([&] { return host.done >= 3; }));
-  main.reset();  // the writer thread is stopped and joined on the way
+  window.reset();  // the writer thread is stopped and joined on the way
   EXPECT_FALSE(host.HasPosted());
   // The device is free again for the next window.
   OpenPage();

@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/main_dlg.h"
 #include "audio/memory_backend.h"
-#include "audio/tone_test_support.h"
 #include "dialog/headless_host.h"
+#include "pages/framed_page.h"
 #include "pages/tone/tone_generator.h"
+#include "pages/tone/tone_test_support.h"
 
 namespace ohm {
 namespace {
@@ -34,10 +34,8 @@ std::vector<Bytes> ContinuousTone(const WAVEFORMATEX& format, double hz, int buf
 class TonePageTest : public testing::Test {
  protected:
   void SetUp() override {
-    main = std::make_unique<CMainDlg>();
-    main->InitWindow();
-    ASSERT_TRUE(main->ShowPage(CTonePage::IDD));
-    page = static_cast<CTonePage*>(main->FindPage(CTonePage::IDD));
+    window = std::make_unique<test::FramedPage<CTonePage>>();
+    page = &window->page();
     page->SetPlaybackMemory(memory.Make());
   }
 
@@ -56,7 +54,7 @@ class TonePageTest : public testing::Test {
   audio::MemoryBackend device;
   HeadlessHost host;
   test::CountingMemory memory;
-  std::unique_ptr<CMainDlg> main;
+  std::unique_ptr<test::FramedPage<CTonePage>> window;
   CTonePage* page = nullptr;
 };
 
@@ -183,7 +181,7 @@ TEST_F(TonePageTest, ANewToneContinuesThePhaseWhereTheLastOneStopped) {
 TEST_F(TonePageTest, HidingThePageLeavesTheTonePlaying) {
   Start("1000");
   Deliver();
-  ASSERT_TRUE(main->ShowPage(131));
+  page->ShowWindow(SW_HIDE);
   device.Play(1);
   Deliver();
   EXPECT_EQ(page->GetPlayback(), Playback::Playing);
@@ -260,7 +258,7 @@ TEST_F(TonePageTest, ClosingTheWindowWhileATonePlaysReleasesEverything) {
   Deliver();
   device.Play(1);  // a notification is on its way when the window goes
   ASSERT_TRUE(host.HasPosted());
-  main.reset();
+  window.reset();
   EXPECT_EQ(device.OpenDevices(), 0);
   EXPECT_EQ(memory.held, 0);
   EXPECT_FALSE(host.HasPosted()) << "nothing may be delivered to the destroyed page";
@@ -284,13 +282,11 @@ TEST_F(TonePageTest, FrequencyBoundsAndRejectedText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    main.reset();
+    window.reset();
     host.messages.clear();
     memory = test::CountingMemory{};
-    main = std::make_unique<CMainDlg>();
-    main->InitWindow();
-    main->ShowPage(CTonePage::IDD);
-    page = static_cast<CTonePage*>(main->FindPage(CTonePage::IDD));
+    window = std::make_unique<test::FramedPage<CTonePage>>();
+    page = &window->page();
     page->SetPlaybackMemory(memory.Make());
     const std::size_t openings = device.Openings().size();
     Start(row.text);

@@ -1,4 +1,4 @@
-#include "audio/tone_test_support.h"
+#include "pages/tone/tone_test_support.h"
 
 #include <new>
 

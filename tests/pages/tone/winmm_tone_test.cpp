@@ -19,11 +19,11 @@
 #include <string>
 #include <thread>
 
-#include "app/main_dlg.h"
-#include "audio/tone_test_support.h"
 #include "dialog/headless_host.h"
+#include "pages/framed_page.h"
 #include "pages/tone/tone_generator.h"
 #include "pages/tone/tone_page.h"
+#include "pages/tone/tone_test_support.h"
 
 namespace ohm {
 namespace {
@@ -50,7 +50,7 @@ std::string OutputSetting() {
 
 class WinmmToneTest : public testing::Test {
  protected:
-  void TearDown() override { main.reset(); }
+  void TearDown() override { window.reset(); }
 
   // The capture file, emptied; false when the sound goes elsewhere.
   bool UseFileOutput() {
@@ -62,10 +62,8 @@ class WinmmToneTest : public testing::Test {
   }
 
   void OpenPage() {
-    main = std::make_unique<CMainDlg>();
-    main->InitWindow();
-    ASSERT_TRUE(main->ShowPage(CTonePage::IDD));
-    page = static_cast<CTonePage*>(main->FindPage(CTonePage::IDD));
+    window = std::make_unique<test::FramedPage<CTonePage>>();
+    page = &window->page();
   }
   void Choose(int bits, int channels, int rate, const std::string& hz) {
     ASSERT_TRUE(page->UserSelect(CTonePage::IDC_BITS, bits));
@@ -101,7 +99,7 @@ class WinmmToneTest : public testing::Test {
 
   std::filesystem::path output;
   CountingHost host;
-  std::unique_ptr<CMainDlg> main;
+  std::unique_ptr<test::FramedPage<CTonePage>> window;
   CTonePage* page = nullptr;
 };
 
@@ -209,7 +207,7 @@ TEST_F(WinmmToneTest, ClosingTheWindowWhileATonePlaysStopsTheDevice) {
   Choose(0, 0, 0, "1000");
   ASSERT_TRUE(page->UserClick(CTonePage::IDC_START));
   ASSERT_TRUE(DeliverUntil([&] { return host.done >= 3; }));
-  main.reset();  // the device is reset, closed and its watcher joined on the way
+  window.reset();  // the device is reset, closed and its watcher joined on the way
   EXPECT_FALSE(host.HasPosted());
   // The device is free again for the next window.
   OpenPage();
