@@ -5,7 +5,8 @@
 
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"
-#include "drive/scenario_engine.h"
+#include "res/ids/color_code_page_ids.h"
+#include "res/ids/resistor_net_page_ids.h"
 
 namespace ohm {
 namespace {
@@ -13,17 +14,20 @@ namespace {
 class PageTextTest : public testing::Test {
  protected:
   void SetUp() override { main.InitWindow(); }
-  void Play(int page, const nlohmann::json& steps) {
+  CDialog& Show(int page) {
     main.ShowPage(page);
-    for (const auto& step : steps) drive::ApplyStep(main, *main.FindPage(page), step);
+    return *main.FindPage(page);
   }
   HeadlessHost host;
   CMainDlg main;
 };
 
 TEST_F(PageTextTest, TheResistorPageGivesEachFieldWithItsLabelAndUnit) {
-  Play(131, nlohmann::json::parse(R"([{"set": "IDC_PARALLEL_R1", "value": "100"},
-      {"set": "IDC_PARALLEL_R2", "value": "50"}, {"click": "IDC_PARALLEL_CALC"}])"));
+  using Ids = ids::ResistorNetPage;
+  CDialog& page = Show(Ids::IDD);
+  page.UserSetText(Ids::IDC_PARALLEL_R1, "100");
+  page.UserSetText(Ids::IDC_PARALLEL_R2, "50");
+  page.UserClick(Ids::IDC_PARALLEL_CALC);
   const std::string text = PageText(*main.FindPage(131));
   EXPECT_NE(text.find("33.333333333333"), std::string::npos) << text;
   EXPECT_NE(text.find("100.00R//50.00R"), std::string::npos) << text;
@@ -51,7 +55,7 @@ TEST_F(PageTextTest, HiddenFieldsAreLeftOutAndAPageWithoutFieldsGivesItsTexts) {
   main.ShowPage(133);
   CDialog& colour = *main.FindPage(133);
   const std::string five = PageText(colour);
-  Play(133, nlohmann::json::parse(R"([{"click": "IDC_FOUR_BANDS"}])"));
+  colour.UserClick(ids::ColorCodePage::IDC_FOUR_BANDS);
   EXPECT_NE(PageText(colour), five);
   const std::string info = PageText(*main.FindPage(143));
   EXPECT_NE(info.find("Ohmbox V2.0\n"), std::string::npos) << info;
