@@ -42,26 +42,41 @@ ohmbox_wine_setup() {
     fi
     export LOCPATH="$OHMBOX_WINE_TMP/locale"
   fi
-  export LC_ALL=zh_CN.UTF-8
+  { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null  # this shell may not see a locale made just now
 
+  # A persistent server first: it stays up, warm for every program, until the cleanup (a
+  # running server cannot be made persistent afterwards).
+  mkdir -p "$WINEPREFIX"
+  if ! wineserver -p; then
+    echo "wine_env: wineserver did not start for $WINEPREFIX" >&2
+    return 1
+  fi
   if ! "$OHMBOX_WINE64" wineboot -i >/dev/null 2>&1; then
     echo "wine_env: wineboot failed in $WINEPREFIX" >&2
     return 1
   fi
-  wineserver -w
 
   local fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   cp /usr/share/wine/fonts/*.ttf "$fonts/" 2>/dev/null || true
-  local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
-  local face
-  for face in 宋体 SimSun 新宋体 NSimSun; do
-    "$OHMBOX_WINE64" reg add "$key" /v "$face" /t REG_SZ /d "AR PL UMing CN" /f >/dev/null 2>&1
-  done
-  wineserver -w
+  # One registry import for all the faces (a .reg file in UTF-16 with its byte-order mark).
+  local reg="$OHMBOX_WINE_TMP/fonts.reg"
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+    local face
+    for face in 宋体 SimSun 新宋体 NSimSun; do
+      printf '"%s"="AR PL UMing CN"\r\n' "$face"
+    done
+  } | iconv -f UTF-8 -t UTF-16 >"$reg"
+  "$OHMBOX_WINE64" regedit /s "Z:${reg//\//\\}" >/dev/null 2>&1 || true
+  if ! "$OHMBOX_WINE64" reg query \
+    'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v 宋体 >/dev/null 2>&1; then
+    echo "wine_env: cannot write the font substitutes" >&2
+    return 1
+  fi
 
-  # Warm up: a running wineserver and one finished program before the tests start.
-  wineserver -p
+  # Warm up: one finished program before the tests start.
   "$OHMBOX_WINE64" cmd /c exit >/dev/null 2>&1 || true
 }
 
