@@ -7,11 +7,12 @@
 namespace ohm::qt {
 
 CurveChart* LoadCurveChart(QWidget* parent) {
-  // Beside the program (the build tree), then where the package installs it.
+  // Beside the program (the build tree), where the package installs it, then where this
+  // build made it (the test programs, which live in other folders of the build tree).
   const QStringList places = {
       QCoreApplication::applicationDirPath() + QStringLiteral("/libohmbox_chart.so"),
-      QStringLiteral(OHMBOX_CHART_MODULE_BUILD_PATH),
       QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/ohmbox/libohmbox_chart.so"),
+      QStringLiteral(OHMBOX_CHART_MODULE_BUILD_PATH),
   };
   for (const QString& place : places) {
     QLibrary module(place);
