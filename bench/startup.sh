@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 runs=${2:-10}
-ohmbox=$build/src/qt/ohmbox
+ohmbox=${OHMBOX_PROGRAM:-$build/src/qt/ohmbox}
 [ -x "$ohmbox" ] || { echo "build Ohmbox first: $ohmbox is missing"; exit 1; }
 
 floor_dir=$(mktemp -d)
@@ -61,12 +61,20 @@ measure() {
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : int((a[NR/2] + a[NR/2+1]) / 2)}'; }
 
 declare -A times rss
+# The two programs take turns, so that a change in the machine's load falls on both alike.
+# Ohmbox runs with a settings folder of its own, as on a first start.
+export XDG_CONFIG_HOME=$floor_dir/config
 for name in floor ohmbox; do
   program=$floor
   [ "$name" = ohmbox ] && program=$ohmbox
   measure "$program" >/dev/null  # warm the file cache
   : > "$floor_dir/$name.txt"
-  for _ in $(seq "$runs"); do measure "$program" >> "$floor_dir/$name.txt"; done
+done
+for _ in $(seq "$runs"); do
+  measure "$floor" >> "$floor_dir/floor.txt"
+  measure "$ohmbox" >> "$floor_dir/ohmbox.txt"
+done
+for name in floor ohmbox; do
   times[$name]=$(cut -d' ' -f1 "$floor_dir/$name.txt" | median)
   rss[$name]=$(cut -d' ' -f2 "$floor_dir/$name.txt" | median)
 done

@@ -494,7 +494,8 @@ void QtDialogView::BuildControl(ControlState& control) {
   // Its place in the template, for tools and tests (the stacking below reorders the widgets).
   widget->setProperty("ohmboxTemplateIndex", static_cast<int>(m_placed.size()));
   m_placed.push_back(Placed{widget, &tpl, base, singleLine});
-  Place(m_placed.back());
+  // A label of one line is placed once every control is there (it grows into free space).
+  if (!singleLine) Place(m_placed.back());
   // Labels and pictures that report nothing let clicks through to what lies under them (a
   // label the program writes takes the mouse, to select its text).
   if ((tpl.kind == ControlKind::Static && !tpl.notify && id == IDC_STATIC) ||
