@@ -225,7 +225,7 @@ void QtDialogView::FindRoomToGrow(Placed& label) const {
 // A label of one line is never wrapped: where its text is wider or taller than the template
 // rectangle (another face than the one the layout was drawn with), the label grows to the
 // text, away from the side it is aligned to, as far as the free space beside it goes; a text
-// wider still is drawn a little narrower.
+// wider still is drawn narrower (two-letter units such as "mm" in a sans face need the most).
 void QtDialogView::Place(const Placed& placed) {
   QRect rect = Scaled(placed.base).translated(m_offset);
   if (placed.singleLine) {
@@ -248,7 +248,7 @@ void QtDialogView::Place(const Placed& placed) {
     int stretch = 0;
     if (need > rect.width()) {
       QFont narrow = dialogFont;
-      for (stretch = 99; stretch > 70; --stretch) {
+      for (stretch = 99; stretch > 65; --stretch) {
         narrow.setStretch(stretch);
         if (QFontMetrics(narrow).horizontalAdvance(label->text()) <= rect.width()) break;
       }
@@ -262,7 +262,19 @@ void QtDialogView::Place(const Placed& placed) {
     const int height = QFontMetrics(label->font()).height();
     if (height > rect.height()) rect.setHeight(height);
   } else if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
-    // A paragraph keeps its width and takes the height its lines need.
+    // A paragraph keeps its rectangle: where its lines need more height in this face or at
+    // this size, it is drawn a little narrower, and only then taller.
+    int stretch = 0;
+    if (label->heightForWidth(rect.width()) > rect.height()) {
+      QFont narrow;
+      for (stretch = 99; stretch > 85; --stretch) {
+        narrow.setStretch(stretch);
+        label->setFont(narrow);
+        if (label->heightForWidth(rect.width()) <= rect.height()) break;
+      }
+    }
+    if (stretch == 0 && label->property("ohmboxStretch").toInt() != 0) label->setFont(QFont());
+    label->setProperty("ohmboxStretch", stretch);
     rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
   }
   placed.widget->setGeometry(rect);

@@ -117,7 +117,7 @@ class TextFit : public QtMainWindowTest, public testing::WithParamInterface<cons
     for (auto& [widget, rect] : placed) {
       const PixelRect r =
           dialog.MapDialogRect(controls.at(widget->property("ohmboxTemplateIndex").toInt()).rect);
-      rect = QRect(r.left, r.top, r.Width(), r.Height());
+      rect = dialogView.Scaled(QRect(r.left, r.top, r.Width(), r.Height()));
     }
     for (const auto& [widget, rect] : placed) {
       if (qobject_cast<QLabel*>(widget) == nullptr || widget->geometry() == rect ||
@@ -133,7 +133,13 @@ class TextFit : public QtMainWindowTest, public testing::WithParamInterface<cons
         if (other == widget || !other->isVisibleTo(dialogView.Root())) continue;
         const bool frame = qobject_cast<QGroupBox*>(other) != nullptr;
         if (frame && otherRect.contains(rect)) {
-          if (!other->geometry().adjusted(2, 0, -2, -2).contains(grown)) {
+          // Only where the label grew past its own rectangle (a layout may draw a label right
+          // up to a frame).
+          const QRect inner = other->geometry().adjusted(2, 0, -2, -2);
+          const bool crosses = (grown.right() > rect.right() && grown.right() > inner.right()) ||
+                               (grown.left() < rect.left() && grown.left() < inner.left()) ||
+                               (grown.bottom() > rect.bottom() && grown.bottom() > inner.bottom());
+          if (crosses) {
             out << dialog.GetTemplateId() << ": \""
                 << qobject_cast<QLabel*>(widget)->text().toStdString()
                 << "\" crosses its group box " << Describe(grown) << " in "
@@ -173,7 +179,7 @@ class TextFit : public QtMainWindowTest, public testing::WithParamInterface<cons
   }
 };
 
-TEST_P(TextFit, EveryTextOfEveryPageFitsItsControlBeforeAndAfterAComputation) {
+TEST_P(TextFit, EveryTextOfEveryPageFitsItsControlBeforeAndAfterAComputationAndZoomed) {
   const auto steps = ComputedPageSteps();
   host.onMessageBox = [](const std::string&, MessageKind) {};
   std::string misfits = MisfitsOf(*view);
@@ -186,6 +192,13 @@ TEST_P(TextFit, EveryTextOfEveryPageFitsItsControlBeforeAndAfterAComputation) {
     misfits += MisfitsOf(PageView(page->GetTemplateId()));
   }
   EXPECT_EQ(misfits, "");
+  // The window at twice its size: every page drawn at twice the font fits as well.
+  window->resize(window->size() * 2);
+  QApplication::processEvents();
+  ASSERT_DOUBLE_EQ(view->Zoom(), 2.0);
+  misfits = MisfitsOf(*view);
+  for (CDialog* page : main->Pages()) misfits += MisfitsOf(PageView(page->GetTemplateId()));
+  EXPECT_EQ(misfits, "") << "at twice the size";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, TextFit,
