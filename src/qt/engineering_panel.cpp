@@ -82,6 +82,7 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
   m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_table->horizontalHeader()->setStretchLastSection(true);
+  m_table->setMinimumHeight(64);
   auto* copy = new QShortcut(QKeySequence::Copy, m_table);
   copy->setContext(Qt::WidgetShortcut);
   connect(copy, &QShortcut::activated, this, [this] { CopyTable(); });

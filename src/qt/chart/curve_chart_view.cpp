@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScatterSeries>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -80,7 +81,7 @@ class ChartWidget : public CurveChart {
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     chart->legend()->setFont(small);
-    m_view->setMinimumHeight(150);
+    m_view->setMinimumHeight(110);
     m_frequencyAxis = new QLogValueAxis;
     m_frequencyAxis->setBase(10);
     m_frequencyAxis->setLabelFormat(QStringLiteral("%g"));
@@ -101,9 +102,9 @@ class ChartWidget : public CurveChart {
     chart->addAxis(m_yAxis, Qt::AlignLeft);
     m_markers = new QScatterSeries;
     m_markers->setMarkerSize(9);
-    m_markers->setPointLabelsVisible(true);
-    m_markers->setPointLabelsFormat(QStringLiteral("@xPoint, @yPoint"));
-    m_markers->setPointLabelsFont(small);
+    // Markers close together (a Bessel corner and its -3 dB point) would write their labels over
+    // one another: the chart shows the dots, the line under it names them.
+    m_markers->setPointLabelsVisible(false);
     chart->addSeries(m_markers);
     m_markers->attachAxis(m_yAxis);
     layout->addWidget(m_view, 1);
@@ -157,7 +158,17 @@ class ChartWidget : public CurveChart {
       attachX(series);
     }
     QList<QPointF> marks;
-    for (const eng::Marker& marker : model.markers) marks.append(QPointF(marker.x, marker.y));
+    QStringList named;
+    const std::string xUnit = model.curves.empty() ? "Hz" : model.curves.front().x;
+    const std::string yUnit = model.curves.empty() ? "dB" : model.curves.front().y;
+    for (const eng::Marker& marker : model.markers) {
+      marks.append(QPointF(marker.x, marker.y));
+      named << QStringLiteral("%1: %2, %3")
+                   .arg(ToQt(marker.name), ToQt(eng::FormatQuantity(marker.x, xUnit)),
+                        ToQt(eng::FormatQuantity(marker.y, yUnit)));
+    }
+    // Until the mouse moves over the chart, the line under it names the markers.
+    m_readout->setText(named.join(QStringLiteral("   ")));
     m_markers->replace(marks);
     m_markers->setVisible(!marks.isEmpty());
     attachX(m_markers);
