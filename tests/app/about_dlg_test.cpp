@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/end_recording_host.h"
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"
 #include "res/version.h"
@@ -14,15 +15,7 @@
 namespace ohm {
 namespace {
 
-// Records how each modal run was ended.
-class EndRecordingHost : public HeadlessHost {
- public:
-  void EndModal(CDialog& dialog, int result) override {
-    ended.push_back(result);
-    HeadlessHost::EndModal(dialog, result);
-  }
-  std::vector<int> ended;
-};
+using test::EndRecordingHost;
 
 class AboutDlgTest : public testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/end_recording_host.h"
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"
 #include "pages/speaker/crossover3_page.h"
@@ -13,15 +14,7 @@
 namespace ohm {
 namespace {
 
-// Records how every modal window was ended.
-class EndRecordingHost : public HeadlessHost {
- public:
-  void EndModal(CDialog& dialog, int result) override {
-    ended.push_back(result);
-    HeadlessHost::EndModal(dialog, result);
-  }
-  std::vector<int> ended;
-};
+using test::EndRecordingHost;
 
 struct ControlSnapshot {
   int id;

@@ -18,6 +18,7 @@
 
 #include "dialog/headless_host.h"
 #include "pages/framed_page.h"
+#include "pages/tone/system_tone_fixture.h"
 #include "pages/tone/tone_generator.h"
 #include "pages/tone/tone_page.h"
 #include "pages/tone/tone_test_support.h"
@@ -29,18 +30,7 @@ using namespace std::chrono_literals;
 using Playback = CTonePage::Playback;
 using Bytes = std::vector<std::uint8_t>;
 
-// A headless host that counts the buffers the device has handed back.
-class CountingHost : public HeadlessHost {
- public:
-  void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
-                   std::intptr_t lParam) override {
-    if (message == MM_WOM_DONE) ++done;
-    HeadlessHost::PostMessage(target, message, wParam, lParam);
-  }
-  std::atomic<int> done{0};
-};
-
-class AlsaToneTest : public testing::Test {
+class AlsaToneTest : public test::SystemToneTest {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::path(testing::TempDir()) / "ohmbox-tone-XXXXXX");
@@ -49,7 +39,7 @@ class AlsaToneTest : public testing::Test {
     output = dir / "out.raw";
   }
   void TearDown() override {
-    window.reset();
+    SystemToneTest::TearDown();
     unsetenv("ALSA_CONFIG_PATH");
     snd_config_update_free_global();
     std::filesystem::remove_all(dir);
@@ -71,45 +61,7 @@ class AlsaToneTest : public testing::Test {
                   "\" format \"raw\" }");
   }
 
-  void OpenPage() {
-    window = std::make_unique<test::FramedPage<CTonePage>>();
-    page = &window->page();
-  }
-  void Choose(int bits, int channels, int rate, const std::string& hz) {
-    ASSERT_TRUE(page->UserSelect(CTonePage::IDC_BITS, bits));
-    ASSERT_TRUE(page->UserSelect(CTonePage::IDC_CHANNELS, channels));
-    ASSERT_TRUE(page->UserSelect(CTonePage::IDC_RATE, rate));
-    ASSERT_TRUE(page->UserSetText(CTonePage::IDC_FREQUENCY, hz));
-  }
-  // Delivers the device's notifications until the condition holds; false after 20 seconds.
-  bool DeliverUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      if (host.DeliverPosted() == 0) std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-  // Plays until the device has handed back `buffers` buffers, then stops and waits for the
-  // device to close.
-  void PlayAndStop(int buffers) {
-    host.done = 0;
-    ASSERT_TRUE(page->UserClick(CTonePage::IDC_START));
-    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
-    ASSERT_TRUE(DeliverUntil([&] { return host.done >= buffers; }));
-    ASSERT_TRUE(page->UserClick(CTonePage::IDC_STOP));
-    ASSERT_TRUE(DeliverUntil([&] { return page->GetPlayback() == Playback::Closed; }));
-  }
-  Bytes Output() const {
-    std::ifstream in(output, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
   std::filesystem::path dir;
-  std::filesystem::path output;
-  CountingHost host;
-  std::unique_ptr<test::FramedPage<CTonePage>> window;
-  CTonePage* page = nullptr;
 };
 
 TEST_F(AlsaToneTest, EightBitMonoAtElevenKilohertzBeginsWithTheKnownBytes) {

@@ -21,6 +21,7 @@
 
 #include "dialog/headless_host.h"
 #include "pages/framed_page.h"
+#include "pages/tone/system_tone_fixture.h"
 #include "pages/tone/tone_generator.h"
 #include "pages/tone/tone_page.h"
 #include "pages/tone/tone_test_support.h"
@@ -32,26 +33,13 @@ using namespace std::chrono_literals;
 using Playback = CTonePage::Playback;
 using Bytes = std::vector<std::uint8_t>;
 
-// A headless host that counts the buffers the device has handed back.
-class CountingHost : public HeadlessHost {
- public:
-  void PostMessage(CDialog& target, unsigned message, std::uintptr_t wParam,
-                   std::intptr_t lParam) override {
-    if (message == MM_WOM_DONE) ++done;
-    HeadlessHost::PostMessage(target, message, wParam, lParam);
-  }
-  std::atomic<int> done{0};
-};
-
 std::string OutputSetting() {
   const char* value = std::getenv("OHMBOX_WINMM_OUTPUT");
   return value != nullptr ? value : "";
 }
 
-class WinmmToneTest : public testing::Test {
+class WinmmToneTest : public test::SystemToneTest {
  protected:
-  void TearDown() override { window.reset(); }
-
   // The capture file, emptied; false when the sound goes elsewhere.
   bool UseFileOutput() {
     const std::string setting = OutputSetting();
@@ -60,47 +48,6 @@ class WinmmToneTest : public testing::Test {
     std::ofstream(output, std::ios::binary | std::ios::trunc).flush();
     return true;
   }
-
-  void OpenPage() {
-    window = std::make_unique<test::FramedPage<CTonePage>>();
-    page = &window->page();
-  }
-  void Choose(int bits, int channels, int rate, const std::string& hz) {
-    ASSERT_TRUE(page->UserSelect(CTonePage::IDC_BITS, bits));
-    ASSERT_TRUE(page->UserSelect(CTonePage::IDC_CHANNELS, channels));
-    ASSERT_TRUE(page->UserSelect(CTonePage::IDC_RATE, rate));
-    ASSERT_TRUE(page->UserSetText(CTonePage::IDC_FREQUENCY, hz));
-  }
-  // Delivers the device's notifications until the condition holds; false after 20 seconds.
-  bool DeliverUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      if (host.DeliverPosted() == 0) std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-  // Plays until the device has handed back `buffers` buffers, then stops and waits for the
-  // device to close.
-  void PlayAndStop(int buffers) {
-    host.done = 0;
-    ASSERT_TRUE(page->UserClick(CTonePage::IDC_START));
-    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
-    ASSERT_TRUE(DeliverUntil([&] { return host.done >= buffers; }));
-    ASSERT_TRUE(page->UserClick(CTonePage::IDC_STOP));
-    ASSERT_TRUE(DeliverUntil([&] { return page->GetPlayback() == Playback::Closed; }));
-  }
-  // What has been played so far. Wine's driver writes from a thread of its own; once the
-  // device has closed, the file holds all it will.
-  Bytes Output() const {
-    std::ifstream in(output, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  std::filesystem::path output;
-  CountingHost host;
-  std::unique_ptr<test::FramedPage<CTonePage>> window;
-  CTonePage* page = nullptr;
 };
 
 // The first buffers are queued together when the device opens, so they reach the output
