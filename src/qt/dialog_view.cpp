@@ -76,6 +76,30 @@ std::optional<Key> DialogKey(const QKeyEvent& event) {
 }
 
 const char* const kCurrentProperty = "ohmboxCurrent";
+const char* const kStretchProperty = "ohmboxStretch";
+
+// 0 when the text fits `room` pixels in the font; otherwise the widest stretch, down to
+// `floor` percent, that makes it fit (the floor when none does).
+int StretchToFit(const QFont& font, const QString& text, int room, int floor) {
+  if (QFontMetrics(font).horizontalAdvance(text) <= room) return 0;
+  QFont narrow = font;
+  int stretch = 99;
+  for (; stretch > floor; --stretch) {
+    narrow.setStretch(stretch);
+    if (QFontMetrics(narrow).horizontalAdvance(text) <= room) break;
+  }
+  return stretch;
+}
+
+// Draws the widget's text at that stretch (0: the dialog's font as it is); only the stretch is
+// set, everything else comes from the dialog.
+void SetStretch(QWidget* widget, int stretch) {
+  if (widget->property(kStretchProperty).toInt() == stretch) return;
+  widget->setProperty(kStretchProperty, stretch);
+  QFont font;
+  if (stretch != 0) font.setStretch(stretch);
+  widget->setFont(font);
+}
 const char* const kGreyedProperty = "ohmboxGreyed";
 const char* const kFocusPolicyProperty = "ohmboxFocusPolicy";
 const char* const kReadOnlyProperty = "ohmboxReadOnly";
@@ -245,36 +269,17 @@ void QtDialogView::Place(const Placed& placed) {
         rect.setRight(std::min(maxRight, rect.left() + need - 1));
       }
     }
-    int stretch = 0;
-    if (need > rect.width()) {
-      QFont narrow = dialogFont;
-      for (stretch = 99; stretch > 65; --stretch) {
-        narrow.setStretch(stretch);
-        if (QFontMetrics(narrow).horizontalAdvance(label->text()) <= rect.width()) break;
-      }
-    }
-    if (label->property("ohmboxStretch").toInt() != stretch) {
-      label->setProperty("ohmboxStretch", stretch);
-      QFont font;
-      if (stretch != 0) font.setStretch(stretch);
-      label->setFont(font);
-    }
+    SetStretch(label, StretchToFit(dialogFont, label->text(), rect.width(), 65));
     const int height = QFontMetrics(label->font()).height();
     if (height > rect.height()) rect.setHeight(height);
   } else if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
     // A paragraph keeps its rectangle: where its lines need more height in this face or at
     // this size, it is drawn a little narrower, and only then taller.
-    int stretch = 0;
-    if (label->heightForWidth(rect.width()) > rect.height()) {
-      QFont narrow;
-      for (stretch = 99; stretch > 85; --stretch) {
-        narrow.setStretch(stretch);
-        label->setFont(narrow);
-        if (label->heightForWidth(rect.width()) <= rect.height()) break;
-      }
+    SetStretch(label, 0);
+    for (int stretch = 99; stretch >= 85 && label->heightForWidth(rect.width()) > rect.height();
+         --stretch) {
+      SetStretch(label, stretch);
     }
-    if (stretch == 0 && label->property("ohmboxStretch").toInt() != 0) label->setFont(QFont());
-    label->setProperty("ohmboxStretch", stretch);
     rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
   }
   placed.widget->setGeometry(rect);
@@ -287,25 +292,12 @@ void QtDialogView::Place(const Placed& placed) {
 // A number longer than its field (a face wider than the layout's) is drawn a little narrower,
 // down to 85 %, so that its last digits show.
 void QtDialogView::FitEditText(QLineEdit* edit) {
-  QFont font;  // only the stretch is set; everything else comes from the dialog
   const QMargins margins = edit->textMargins();
   const int frame =
       edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
                        : 0;
   const int room = edit->width() - frame - margins.left() - margins.right() - 4;
-  const QFont dialogFont = edit->parentWidget()->font();
-  int stretch = 0;
-  if (QFontMetrics(dialogFont).horizontalAdvance(edit->text()) > room) {
-    QFont narrow = dialogFont;
-    for (stretch = 99; stretch > 85; --stretch) {
-      narrow.setStretch(stretch);
-      if (QFontMetrics(narrow).horizontalAdvance(edit->text()) <= room) break;
-    }
-  }
-  if (edit->property("ohmboxStretch").toInt() == stretch) return;
-  edit->setProperty("ohmboxStretch", stretch);
-  if (stretch != 0) font.setStretch(stretch);
-  edit->setFont(font);
+  SetStretch(edit, StretchToFit(edit->parentWidget()->font(), edit->text(), room, 85));
 }
 
 void QtDialogView::PlaceWidget(QWidget* widget) {
