@@ -31,6 +31,8 @@
 #include "app/about_dlg.h"
 #include "app/main_dlg.h"
 #include "drive/scenario_engine.h"
+#include "res/ids/equation_page_ids.h"
+#include "res/ids/main_dlg_ids.h"
 
 extern char** environ;
 
@@ -94,7 +96,7 @@ std::string Quoted(const std::string& text) {
 
 class Program {
  public:
-  explicit Program(const std::string& desktop) {
+  explicit Program(const std::string& desktop, const std::string& size = "1024x768") {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("ohmbox-e2e-" + std::to_string(getpid()) + "-" + desktop);
     std::filesystem::create_directories(folder);
@@ -108,7 +110,7 @@ class Program {
     setenv("OHMBOX_DUMP_STATE", windowsPath.c_str(), 1);
     const std::string wine = Env("OHMBOX_WINE");
     const std::string exe = Env("OHMBOX_WIN32_EXE");
-    const std::string desktopArg = "/desktop=" + desktop + ",1024x768";
+    const std::string desktopArg = "/desktop=" + desktop + "," + size;
     std::vector<std::string> args = {wine, "explorer", desktopArg, exe};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -562,6 +564,14 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, WineEndToEnd, testing::ValuesIn(LoadScenario
                            return name;
                          });
 
+using Nav = ids::MainDlg;
+
+void ClickCentreOf(const json& control) {
+  const json& r = control["rect"];
+  Shell("xdotool mousemove " + std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
+        std::to_string((r[1].get<int>() + r[3].get<int>()) / 2) + " click 1");
+}
+
 // ---- Every page, the About box and a message box, on screen -----------------------------------
 
 TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
@@ -571,17 +581,18 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
   json state = program.State();
   SaveShot(state, "page_143.png");
   EXPECT_EQ(state["shown"], CInfoPage::IDD) << "the information page shows at start";
-  EXPECT_EQ(state["focus"], 1344) << "the focus starts on the first navigation button";
+  EXPECT_EQ(state["focus"], Nav::IDC_NAV_EQUATION) << "the focus starts on the first button";
 
   // Each navigation button shows its page.
   const json navigation = state["main"]["controls"];
   for (const auto& [key, control] : navigation.items()) {
-    if (!control["visible"].get<bool>() || key == "1376" || key == "1343") continue;
+    const int id = std::stoi(key);
+    if (!control["visible"].get<bool>() || id == Nav::IDC_FEEDBACK || id == Nav::IDC_PAGE_FRAME) {
+      continue;
+    }
     if (control["selection"].is_array()) continue;
-    const json r = control["rect"];
     const int before = program.Sequence();
-    Shell("xdotool mousemove " + std::to_string((r[0].get<int>() + r[2].get<int>()) / 2) + " " +
-          std::to_string((r[1].get<int>() + r[3].get<int>()) / 2) + " click 1");
+    ClickCentreOf(control);
     state = program.Settle(before);
     if (!state["shown"].is_number()) continue;  // a frame
     const int shown = state["shown"].get<int>();
@@ -607,21 +618,17 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
   state = program.Settle(before);
 
   // A message box over the equation page: a letter in a number field.
-  const json& nav = state["main"]["controls"]["1344"]["rect"];
+  using Equation = ids::EquationPage;
+  const auto page = std::to_string(CEquationPage::IDD);
   before = program.Sequence();
-  Shell("xdotool mousemove " + std::to_string((nav[0].get<int>() + nav[2].get<int>()) / 2) + " " +
-        std::to_string((nav[1].get<int>() + nav[3].get<int>()) / 2) + " click 1");
+  ClickCentreOf(state["main"]["controls"][std::to_string(Nav::IDC_NAV_EQUATION)]);
   state = program.Settle(before);
-  const json& field = state["pages"]["142"]["controls"]["1105"]["rect"];
   before = program.Sequence();
-  Shell("xdotool mousemove " + std::to_string((field[0].get<int>() + field[2].get<int>()) / 2) +
-        " " + std::to_string((field[1].get<int>() + field[3].get<int>()) / 2) +
-        " click 1 key ctrl+a type x");
+  ClickCentreOf(state["pages"][page]["controls"][std::to_string(Equation::IDC_QUAD_A)]);
+  Shell("xdotool key ctrl+a type x");
   state = program.Settle(before);
-  const json& compute = state["pages"]["142"]["controls"]["1110"]["rect"];
   before = program.Sequence();
-  Shell("xdotool mousemove " + std::to_string((compute[0].get<int>() + compute[2].get<int>()) / 2) +
-        " " + std::to_string((compute[1].get<int>() + compute[3].get<int>()) / 2) + " click 1");
+  ClickCentreOf(state["pages"][page]["controls"][std::to_string(Equation::IDC_QUAD_CALC)]);
   state = program.Settle(before);
   EXPECT_TRUE(state["box"].is_string()) << "no message box";
   SaveShot(state, "message_box.png");
@@ -631,7 +638,56 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
     state = program.Settle(before);
   }
   EXPECT_TRUE(state["box"].is_null());
-  WineUser closer(program, 142);
+  WineUser closer(program, CEquationPage::IDD);
+  EXPECT_TRUE(closer.Close());
+}
+
+// ---- At 200 % ---------------------------------------------------------------------------------
+
+// The desktop's scale for the programs started while it lives (Wine reads it at start-up).
+class DesktopScale {
+ public:
+  explicit DesktopScale(int dpi) { Set(dpi); }
+  ~DesktopScale() { Set(96); }
+  DesktopScale(const DesktopScale&) = delete;
+  DesktopScale& operator=(const DesktopScale&) = delete;
+
+ private:
+  static void Set(int dpi) {
+    Shell(Quoted(Env("OHMBOX_WINE")) +
+          " reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
+          std::to_string(dpi) + " /f >/dev/null 2>&1");
+  }
+};
+
+TEST(WineWindow, TwiceTheScaleTwiceTheSizeWithTheLargerPictures) {
+  int normalWidth = 0;
+  {
+    Program program("scale100");
+    ASSERT_TRUE(program.WaitForWindow(40s));
+    const json r = program.State()["main"]["rect"];
+    normalWidth = r[2].get<int>() - r[0].get<int>();
+    WineUser closer(program, CInfoPage::IDD);
+    EXPECT_TRUE(closer.Close());
+  }
+  const DesktopScale scale(192);
+  Program program("scale200", "1280x800");
+  ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+  json state = program.State();
+  const json r = state["main"]["rect"];
+  const int width = r[2].get<int>() - r[0].get<int>();
+  // Windows lays the dialog out in units of its font, which is twice as large.
+  EXPECT_GT(width, normalWidth * 18 / 10) << "at 100 %: " << normalWidth;
+  EXPECT_LT(width, normalWidth * 22 / 10) << "at 100 %: " << normalWidth;
+  // Pages with pictures, drawn from the bitmaps made for 200 %.
+  for (const int nav : {Nav::IDC_NAV_ACTIVE_FILTER, Nav::IDC_NAV_LM317}) {
+    const int before = program.Sequence();
+    ClickCentreOf(state["main"]["controls"][std::to_string(nav)]);
+    state = program.Settle(before);
+    ASSERT_TRUE(state["shown"].is_number());
+    SaveShot(state, "scale200_page_" + state["shown"].dump() + ".png");
+  }
+  WineUser closer(program, CInfoPage::IDD);
   EXPECT_TRUE(closer.Close());
 }
 
