@@ -59,6 +59,15 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
   }
   m_window.installEventFilter(this);
 
+  PlaceToggle();
+  m_toggle->show();
+  if (m_remember) SetVisible(Settings().value(QString::fromLatin1(kVisibleKey), false).toBool());
+}
+
+EngineeringPanel::~EngineeringPanel() = default;
+
+// The panel's widgets, made the first time it shows: a start with the panel hidden builds none.
+void EngineeringPanel::BuildWidgets() {
   m_panel = new QWidget(&m_window);
   m_panel->setObjectName(QStringLiteral("engineeringPanel"));
   m_panel->setAutoFillBackground(true);
@@ -109,13 +118,7 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
   }
   layout->addWidget(m_buttons);
   m_panel->hide();
-
-  PlaceToggle();
-  m_toggle->show();
-  if (m_remember) SetVisible(Settings().value(QString::fromLatin1(kVisibleKey), false).toBool());
 }
-
-EngineeringPanel::~EngineeringPanel() = default;
 
 void EngineeringPanel::SetVisible(bool visible) {
   m_toggle->setChecked(visible);
@@ -125,6 +128,7 @@ void EngineeringPanel::SetVisible(bool visible) {
   const int width = m_window.width();
   const QSize minimum = m_window.minimumSize();
   if (visible) {
+    if (m_panel == nullptr) BuildWidgets();
     // The chart module is loaded the first time the panel shows.
     if (m_chart == nullptr) {
       m_chart = LoadCurveChart(m_chartHolder);
@@ -146,7 +150,7 @@ void EngineeringPanel::SetVisible(bool visible) {
 }
 
 void EngineeringPanel::Refresh() {
-  if (!m_visible) return;
+  if (!m_visible || m_panel == nullptr) return;
   const CDialog* page = m_main.VisiblePage();
   const int pageId = page != nullptr ? page->GetTemplateId() : 0;
   const eng::PanelModel* model = m_controller->ModelFor(pageId);
@@ -251,6 +255,7 @@ void EngineeringPanel::PlaceToggle() {
 }
 
 void EngineeringPanel::PlacePanel() {
+  if (m_panel == nullptr) return;
   m_panel->setGeometry(m_window.width() - kWidth, 0, kWidth, m_window.height());
 }
 

@@ -39,7 +39,7 @@ class EngineeringPanel : public QObject {
   // Shows what the visible page's panel holds now.
   void Refresh();
 
-  // The widgets, for tests and screenshots.
+  // The widgets, for tests and screenshots (the panel's own are null until it first shows).
   QWidget* Panel() const { return m_panel; }
   QPushButton* Toggle() const { return m_toggle; }
   QTableWidget* Table() const { return m_table; }
@@ -51,6 +51,7 @@ class EngineeringPanel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildWidgets();
   void PlaceToggle();
   void PlacePanel();
   void FillTable(const eng::PanelModel* model);

@@ -53,7 +53,7 @@ TEST_F(EngineeringPanelTest, TheButtonSitsInTheFreeCellBesideCompensation) {
 TEST_F(EngineeringPanelTest, HiddenTheWindowIsAsBeforeAndF9TogglesIt) {
   const QSize before = window->size();
   const double zoom = view->Zoom();
-  EXPECT_FALSE(panel->Panel()->isVisible());
+  EXPECT_EQ(panel->Panel(), nullptr) << "nothing of the panel is built before it shows";
   QTest::keyClick(window.get(), Qt::Key_F9);
   QApplication::processEvents();
   EXPECT_TRUE(panel->IsVisible());
