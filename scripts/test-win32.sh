@@ -69,9 +69,15 @@ gtest_run() {
 t=$(stamp)
 # Every test program of the build but the pages' one, whose tone page plays through winmm and
 # needs a sound setup (below).
-mapfile -t programs < <(find "$win_build/tests" -name '*_tests.exe' ! -name pages_tests.exe | sort)
+# The build's own list (ctest's), so that a program left over from an older build is not run.
+mapfile -t programs < <(ctest --test-dir "$win_build" -N | sed -nE 's/^ *Test +#[0-9]+: ([A-Za-z0-9_]+)$/\1/p' |
+  grep -vx pages_tests | sort)
+if [ ${#programs[@]} -eq 0 ]; then
+  failed=$((failed + 1))
+  echo "win32: no test programs in $win_build"
+fi
 for program in "${programs[@]}"; do
-  gtest_run "$(basename "$program" .exe)" "$program"
+  gtest_run "$program" "$win_build/tests/$program.exe"
 done
 
 # The tone: Wine's ALSA driver runs inside each program and reads the ALSA configuration of
@@ -85,6 +91,13 @@ ALSA_CONFIG_PATH="$work/asound-file.conf" OHMBOX_WINMM_OUTPUT="$work/tone.raw" \
 ALSA_CONFIG_PATH="$work/asound-none.conf" OHMBOX_WINMM_OUTPUT=none \
   gtest_run pages_tests_no_device "$win_build/tests/pages_tests.exe" \
   --gtest_filter='WinmmToneTest.NoSoundDevice*'
+# The winmm tests skip themselves without their sound setup: here each must have run.
+if grep -E '^\[  SKIPPED \] .*Winmm' "$work/pages_tests.log" | grep -qv NoSoundDevice ||
+  ! grep -qE '^\[       OK \] .*WinmmFormats' "$work/pages_tests.log" ||
+  ! grep -qE '^\[       OK \] WinmmToneTest.NoSoundDevice' "$work/pages_tests_no_device.log"; then
+  failed=$((failed + 1))
+  echo "win32: the winmm tone tests did not all run with their sound setup"
+fi
 echo "win32: test programs: $(took "$t")"
 
 # The runner: every case line, answered under Wine as on Linux, byte for byte.
