@@ -4,6 +4,9 @@
 #include "qt/engineering_panel.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -79,6 +82,21 @@ TEST_F(EngineeringPanelTest, ItShowsTheVisiblePagesLastComputation) {
   EXPECT_FALSE(panel->Table()->isVisible());
   Click(MainWidget(ids::MainDlg::IDC_NAV_RC_FILTER));
   EXPECT_EQ(panel->Table()->rowCount(), 4);
+  // The table copies as tab-separated rows; the chart saves as PNG and SVG.
+  panel->Table()->clearSelection();
+  for (QPushButton* button : panel->Panel()->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("复制表格")) Click(button);
+  }
+  const QStringList rows = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+  ASSERT_GE(rows.size(), 4);
+  EXPECT_EQ(rows[0].split(QLatin1Char('\t')).value(3), QStringLiteral("10 kΩ"));
+  QTemporaryDir dir;
+  ASSERT_TRUE(panel->Chart()->SaveImage(dir.filePath(QStringLiteral("c.png")), false));
+  ASSERT_TRUE(panel->Chart()->SaveImage(dir.filePath(QStringLiteral("c.svg")), true));
+  EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("c.png"))).isNull());
+  QFile svg(dir.filePath(QStringLiteral("c.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<svg"));
   // Typing alone changes nothing.
   Type(ids::RcFilterPage::IDD, ids::RcFilterPage::IDC_RESISTANCE, QStringLiteral("470"));
   EXPECT_EQ(panel->Table()->item(1, 3)->text(), QStringLiteral("10 kΩ"));
