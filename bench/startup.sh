@@ -3,7 +3,8 @@
 # memory, median of N runs (default 10), for Ohmbox and for a minimal Qt dialog built here as
 # the floor. Runs its own Xvfb. The map time is taken from the X server's MapNotify events on
 # the root window, read as they arrive; polling tools are too coarse.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (OHMBOX_PROGRAM=FILE measures another build of
+# ohmbox against the same floor)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
