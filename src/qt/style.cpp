@@ -61,8 +61,12 @@ QRect DialogStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 }
 
 void InstallDialogStyle() {
-  if (qobject_cast<DialogStyle*>(QApplication::style()) != nullptr) return;
-  QApplication::setStyle(new DialogStyle(QApplication::style()->name()));
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // Over the desktop's style (made once, by the proxy), or the one the user asked for.
+  const QString asked = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+  QApplication::setStyle(asked.isEmpty() ? new DialogStyle() : new DialogStyle(asked));
 }
 
 }  // namespace ohm::qt
