@@ -173,14 +173,14 @@ std::optional<PanelModel> ActiveFilterPanel(const CDialog& page, int commandId) 
 
 namespace {
 
-// The differential multiple-feedback low-pass of the page, with its pole pair (a, b):
-// natural frequency f0 = 1 / (2π√(C2·C5·R3·R4)), the -3 dB corner f0 / W with W = √(a² + b²).
+// The differential multiple-feedback low-pass of the page, with its pole pair (a, b): the
+// -3 dB corner is the circuit's natural frequency f0 / W with W = √(a² + b²).
 struct MfbDesign {
   double w;  // √(a² + b²) of the response
   double r1, r3, r4, c2, c5;
 
-  double Corner() const { return 1 / (2 * kPi * std::sqrt(c2 * c5 * r3 * r4)) / w; }
-  double Q() const { return std::sqrt(c2 * c5 * r3 * r4) / (c5 * (r3 + r4 + r3 * r4 / r1)); }
+  double Corner() const { return MfbNaturalHz(r3, r4, c2, c5) / w; }
+  double Q() const { return MfbQ(r1, r3, r4, c2, c5); }
   Complex operator()(double hz) const { return MfbLowPass(hz, r1, r3, r4, c2, c5); }
   std::vector<Quantity> Results() const {
     return {Frequency("fc", Corner()), {"Q", Q(), ""}, {"G", r4 / r1, ""}};

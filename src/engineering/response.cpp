@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace ohm::eng {
 namespace {
 
-Complex S(double hertz) { return Complex(0, 2 * kPi * hertz); }
+Complex S(double hertz) { return Complex(0, 2 * std::numbers::pi * hertz); }
 
 }  // namespace
 
@@ -86,7 +87,7 @@ Complex MfbLowPass(double hertz, double r1, double r3, double r4, double c2, dou
 
 Complex SealedBox(double hertz, double fc, double qtc) {
   const Complex s = S(hertz);
-  const double wc = 2 * kPi * fc;
+  const double wc = 2 * std::numbers::pi * fc;
   return s * s / (s * s + s * wc / qtc + wc * wc);
 }
 
@@ -102,8 +103,8 @@ double SealedBoxF3(double fc, double qtc) {
 //                      + s²((α+1)Tb² + TbTs/(QL·Qts) + Ts²) + s(Tb/Qts + Ts/QL) + 1)
 Complex VentedBox(double hertz, double fs, double qts, double alpha, double fb, double ql) {
   const Complex s = S(hertz);
-  const double ts = 1 / (2 * kPi * fs);
-  const double tb = 1 / (2 * kPi * fb);
+  const double ts = 1 / (2 * std::numbers::pi * fs);
+  const double tb = 1 / (2 * std::numbers::pi * fb);
   const Complex s2 = s * s;
   const Complex s4 = s2 * s2;
   const Complex top = s4 * tb * tb * ts * ts;
@@ -131,7 +132,7 @@ Complex LadderResponse(double hertz, const std::vector<LadderPart>& parts, doubl
 }
 
 double VoiceCoilInductance(double z, double fRise) {
-  return z * std::sqrt(1.4 * 1.4 - 1) / (2 * kPi * fRise);
+  return z * std::sqrt(1.4 * 1.4 - 1) / (2 * std::numbers::pi * fRise);
 }
 
 Complex DriverImpedance(double hertz, double z, double le) { return z + S(hertz) * le; }

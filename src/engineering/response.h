@@ -15,7 +15,6 @@ namespace ohm::eng {
 using Complex = std::complex<double>;
 using Transfer = std::function<Complex(double hertz)>;
 
-inline constexpr double kPi = 3.141592653589793;
 // 20·log10(1/√2): the level of a first-order or Butterworth corner.
 inline constexpr double kMinus3Db = -3.0102999566398120;
 

@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace ohm::eng {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // clang-format off
 constexpr std::array<double, 35> kDiameters = {
@@ -30,7 +29,7 @@ std::optional<double> NextLargerWire(double diameterMm) {
 
 double CurrentDensity(double amps, double diameterMm) {
   const double radius = diameterMm / 2;
-  return amps / (kPi * radius * radius);
+  return amps / (std::numbers::pi * radius * radius);
 }
 
 }  // namespace ohm::eng

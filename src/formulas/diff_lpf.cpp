@@ -47,14 +47,13 @@ double DiffLpfCornerKhz(DiffLpfShape shape, double r4Ohms, double c5Pf, double d
   return t / (shape.w * u) / 1000;
 }
 
-double MfbNaturalKhz(double r3Ohms, double r4Ohms, double c2Pf, double c5Pf) {
-  const double seconds = std::sqrt(r3Ohms * r4Ohms * (c2Pf * kPicofarad) * (c5Pf * kPicofarad));
-  return 1 / (2 * std::numbers::pi * seconds) / 1000;
+double MfbNaturalHz(double r3Ohms, double r4Ohms, double c2Farads, double c5Farads) {
+  return 1 / (2 * std::numbers::pi * std::sqrt(c2Farads * c5Farads * r3Ohms * r4Ohms));
 }
 
-double MfbQ(double r1Ohms, double r3Ohms, double r4Ohms, double c2Pf, double c5Pf) {
-  const double seconds = std::sqrt(r3Ohms * r4Ohms * (c2Pf * kPicofarad) * (c5Pf * kPicofarad));
-  return seconds / (c5Pf * kPicofarad * (r3Ohms + r4Ohms + r3Ohms * r4Ohms / r1Ohms));
+double MfbQ(double r1Ohms, double r3Ohms, double r4Ohms, double c2Farads, double c5Farads) {
+  return std::sqrt(c2Farads * c5Farads * r3Ohms * r4Ohms) /
+         (c5Farads * (r3Ohms + r4Ohms + r3Ohms * r4Ohms / r1Ohms));
 }
 
 DiffLpfShownResistance DiffLpfShowResistance(double ohms) {

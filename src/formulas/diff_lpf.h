@@ -46,9 +46,10 @@ double DiffLpfCornerKhz(DiffLpfShape shape, double r4Ohms, double c5Pf, double d
 // Any set of parts as a multiple-feedback low-pass, whatever it was designed for:
 //   H(s) = −(R4/R1) / (s²·R3·R4·C2·C5 + s·C5·(R3 + R4 + R3·R4/R1) + 1),
 // so the natural frequency is 1 / (2π·√(R3·R4·C2·C5)) and Q = √(R3·R4·C2·C5) / (C5·(R3 + R4 +
-// R3·R4/R1)). A design for W and α gives W·F and 1 / (2α) back.
-double MfbNaturalKhz(double r3Ohms, double r4Ohms, double c2Pf, double c5Pf);
-double MfbQ(double r1Ohms, double r3Ohms, double r4Ohms, double c2Pf, double c5Pf);
+// R3·R4/R1)). A design for W and α gives W·F and 1 / (2α) back. In SI units, as the
+// engineering panel holds its parts (the page's pF are 1e-12 F).
+double MfbNaturalHz(double r3Ohms, double r4Ohms, double c2Farads, double c5Farads);
+double MfbQ(double r1Ohms, double r3Ohms, double r4Ohms, double c2Farads, double c5Farads);
 
 // A resistance as it is shown: above 1000 Ω in KΩ (unit index 1), otherwise in Ω (index 0).
 struct DiffLpfShownResistance {

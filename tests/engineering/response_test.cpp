@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace ohm::eng {
 namespace {
@@ -28,7 +29,7 @@ TEST(Response, LogSpaceCoversTheRangeEvenlyByRatio) {
 TEST(Response, FirstOrderRcIsMinus3DbAtItsCornerAnd20DbADecade) {
   const double r = 10000;
   const double c = 10e-9;
-  const double fc = 1 / (2 * kPi * r * c);
+  const double fc = 1 / (2 * std::numbers::pi * r * c);
   EXPECT_NEAR(Decibels(RcLowPass(fc, r, c)), kMinus3Db, 1e-12);
   EXPECT_NEAR(Decibels(RcLowPass(1000 * fc, r, c)) - Decibels(RcLowPass(100 * fc, r, c)), -20,
               0.001);
@@ -38,14 +39,14 @@ TEST(Response, FirstOrderRcIsMinus3DbAtItsCornerAnd20DbADecade) {
 TEST(Response, ButterworthSallenKeyIsMinus3DbAtFcAndMinus40DbADecadeAway) {
   const double fc = 1000;
   const double r = 10000;
-  const double c1 = std::sqrt(2.0) / (2 * kPi * fc * r);
+  const double c1 = std::sqrt(2.0) / (2 * std::numbers::pi * fc * r);
   const double lowDb = Decibels(SallenKeyLowPass(fc, r, r, c1, c1 / 2));
   EXPECT_NEAR(lowDb, -3.0103, 0.0001);
   EXPECT_NEAR(Decibels(SallenKeyLowPass(10 * fc, r, r, c1, c1 / 2)), -40.0, 0.001);
   EXPECT_NEAR(Decibels(SallenKeyLowPass(fc / 100, r, r, c1, c1 / 2)), 0.0, 1e-6);
   // High-pass with equal capacitors: R1 = √2 / (2·2πfC), R2 = √2 / (2πfC).
   const double c = 10e-9;
-  const double w = 2 * kPi * fc * c;
+  const double w = 2 * std::numbers::pi * fc * c;
   const double r1 = std::sqrt(2.0) / (2 * w);
   const double r2 = std::sqrt(2.0) / w;
   EXPECT_NEAR(Decibels(SallenKeyHighPass(fc, r1, r2, c, c)), -3.0103, 0.0001);
@@ -65,7 +66,7 @@ TEST(Response, CrossoverSectionsSumAsTheirOrderPredicts) {
   const double z = 8;
   const double f = 3000;
   const double r2 = std::sqrt(2.0);
-  const double pi = kPi;
+  const double pi = std::numbers::pi;
   const std::vector<LadderPart> low4 = {{true, true, r2 * 4 * z / (6 * pi * f)},
                                         {false, false, r2 * 9 / (16 * pi * z * f)},
                                         {true, true, r2 * 4 * z / (12 * pi * f)},
@@ -110,7 +111,7 @@ TEST(Response, ZobelFlattensTheModelledImpedance) {
     return deviation;
   };
   EXPECT_LT(worst(le / (z * z)), 1e-12);
-  const double pageC = 1 / (2 * kPi * f * 1.4 * z);
+  const double pageC = 1 / (2 * std::numbers::pi * f * 1.4 * z);
   EXPECT_NEAR(worst(pageC), 0.186, 0.001);
   EXPECT_GT(std::abs(DriverImpedance(10 * f, z, le)) / z, 9.8);
 }
@@ -137,7 +138,8 @@ TEST(Response, SealedBoxMinus3DbPointFollowsFromFcAndQtc) {
 // losses) is -3 dB exactly at fs and falls 24 dB an octave below it.
 TEST(Response, VentedBoxB4AlignmentIsMinus3DbAtItsTuning) {
   const double fs = 40;
-  const double qts = 1 / (2 * (std::cos(kPi / 8) + std::cos(3 * kPi / 8)));  // 0.3827
+  const double qts =
+      1 / (2 * (std::cos(std::numbers::pi / 8) + std::cos(3 * std::numbers::pi / 8)));  // 0.3827
   const double lossless = 1e9;
   const Transfer h = [&](double hz) {
     return VentedBox(hz, fs, qts, std::sqrt(2.0), fs, lossless);

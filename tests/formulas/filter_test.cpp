@@ -97,11 +97,12 @@ TEST_P(DiffLpfRoundTrip, PartsAreTheCircuitAskedFor) {
   const DiffLpfShape shape = DiffLpfShapeOf(DiffLpfPoles(c.bessel));
   const double d = DiffLpfDiscriminant(shape.alpha, c.gain, c.c5Pf / c.c2Pf);
   const DiffLpfResistors r = DiffLpfDesign(shape, c.gain, c.kilohertz, c.c5Pf, c.c2Pf, d);
-  EXPECT_NEAR(MfbNaturalKhz(r.r3Ohms, r.r4Ohms, c.c2Pf, c.c5Pf) / (shape.w * c.kilohertz), 1,
-              1e-12);
-  EXPECT_NEAR(MfbQ(r.r1Ohms, r.r3Ohms, r.r4Ohms, c.c2Pf, c.c5Pf), 1 / (2 * shape.alpha), 1e-12);
-  EXPECT_NEAR(MfbQ(r.r1Ohms, r.r3Ohms, r.r4Ohms, c.c2Pf, c.c5Pf), c.bessel ? 0.5773 : kHalfSqrt2,
-              1e-4);
+  const double c2Farads = c.c2Pf * 1e-12, c5Farads = c.c5Pf * 1e-12;
+  EXPECT_NEAR(MfbNaturalHz(r.r3Ohms, r.r4Ohms, c2Farads, c5Farads) / (shape.w * c.kilohertz * 1000),
+              1, 1e-12);
+  EXPECT_NEAR(MfbQ(r.r1Ohms, r.r3Ohms, r.r4Ohms, c2Farads, c5Farads), 1 / (2 * shape.alpha), 1e-12);
+  EXPECT_NEAR(MfbQ(r.r1Ohms, r.r3Ohms, r.r4Ohms, c2Farads, c5Farads),
+              c.bessel ? 0.5773 : kHalfSqrt2, 1e-4);
   if (!c.bessel) {
     const double w = 2 * std::numbers::pi * c.kilohertz * 1000;
     const double t2 = r.r3Ohms * r.r4Ohms * c.c2Pf * 1e-12 * c.c5Pf * 1e-12;
