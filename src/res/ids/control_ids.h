@@ -6,6 +6,7 @@
 // by its name.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -25,3 +26,9 @@ struct ControlName {
 #define OHM_ID_CONSTANT(name, number, ...) static constexpr int name = number;
 #define OHM_ID_NAME(name, number, ...) \
   ::ohm::ids::ControlName{#name, number __VA_OPT__(, __VA_ARGS__)},
+
+// In an ids struct: NAME, the array of its eight controls NAME_1 ... NAME_8 in their order (a
+// row of the secondaries' grid of the transformer pages, whose numbers do not follow each other).
+#define OHM_ID_ARRAY_OF_8(name)                                                       \
+  static constexpr std::array<int, 8> name = {name##_1, name##_2, name##_3, name##_4, \
+                                              name##_5, name##_6, name##_7, name##_8};

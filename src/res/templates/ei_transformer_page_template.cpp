@@ -18,10 +18,7 @@ using namespace winding_layout;
 std::vector<ControlTemplate> Controls() {
   std::vector<ControlTemplate> out;
 
-  out.push_back({.kind = ControlKind::GroupBox, .text = "输入参数", .rect = {2, 0, 236, 82}});
-  AddColumnHeads(out, 12);
-  AddGridRow(out, "次级电压", Ids::IDC_SECONDARY_VOLTS, "V", 20, false);
-  AddGridRow(out, "次级电流", Ids::IDC_SECONDARY_AMPS, "A", 31, false);
+  AddSecondaryInputs<Ids>(out);
 
   constexpr Column kMains{6, 31, 38, 24, 63, 9};
   constexpr Column kCore{75, 38, 114, 22, 137, 20};
@@ -44,10 +41,7 @@ std::vector<ControlTemplate> Controls() {
       {.id = Ids::IDC_CALC, .kind = ControlKind::PushButton, .text = "计 算",
        .rect = {199, 68, 35, 12}});
 
-  out.push_back({.kind = ControlKind::GroupBox, .text = "计算结果", .rect = {2, 82, 236, 68}});
-  AddColumnHeads(out, 94);
-  AddGridRow(out, "次级匝数", Ids::IDC_SECONDARY_TURNS, "T", 102, true);
-  AddGridRow(out, "次级线径", Ids::IDC_SECONDARY_WIRE, "mm", 113, true);
+  AddSecondaryResults<Ids>(out);
 
   constexpr Column kPrimary{6, 31, 38, 28, 67, 8};
   constexpr Column kStack{78, 38, 117, 28, 146, 9};

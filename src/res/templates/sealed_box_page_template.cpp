@@ -4,6 +4,7 @@
 #include "res/ids/sealed_box_page_ids.h"
 #include "res/page_template.h"
 #include "res/templates.h"
+#include "res/templates/box_result_rows.h"
 #include "res/templates/field_layout.h"
 #include "res/templates/volume_compensation_rows.h"
 
@@ -57,21 +58,7 @@ const DialogTemplate& SealedBoxTemplate() {
            .rect = {185, 60, 48, 14}},
       },
       VolumeCompensationRows(ids::VolumeCompensationIdsOf<Ids>()),
-      {
-          Frame("计算结果", {7, 77, 112, 71}),
-          Label("箱体容积=", 12, 88, 36),
-          Result(Ids::IDC_VOLUME, 49, 88, 52),
-          Label("L", 103, 88, 12),
-          Label("侧板尺寸=", 12, 102, 36),
-          Result(Ids::IDC_SIDE_PANEL, 49, 102, 52),
-          Label("mm", 103, 102, 12),
-          Label("顶板尺寸=", 12, 116, 36),
-          Result(Ids::IDC_TOP_PANEL, 49, 116, 52),
-          Label("mm", 103, 116, 12),
-          Label("面板尺寸=", 12, 130, 36),
-          Result(Ids::IDC_FRONT_PANEL, 49, 130, 52),
-          Label("mm", 103, 130, 12),
-      },
+      BoxResultRows<Ids>(),
   }));
   return t;
 }

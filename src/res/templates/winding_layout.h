@@ -63,4 +63,24 @@ inline void AddValue(std::vector<ControlTemplate>& out, const Column& c, const c
   if (*unit != '\0') AddText(out, unit, c.unitX, y + 1, c.unitW);
 }
 
+// The two boxes of a transformer page as far as both pages share them: the inputs box with the
+// column heads and the secondaries' voltages and currents, and the results box with their turns
+// and wire sizes. Each page adds its single values under the grid. `PageIds` is the page's ids
+// struct; both pages name the grid rows alike.
+template <typename PageIds>
+void AddSecondaryInputs(std::vector<ControlTemplate>& out) {
+  out.push_back({.kind = ControlKind::GroupBox, .text = "输入参数", .rect = {2, 0, 236, 82}});
+  AddColumnHeads(out, 12);
+  AddGridRow(out, "次级电压", PageIds::IDC_SECONDARY_VOLTS, "V", 20, false);
+  AddGridRow(out, "次级电流", PageIds::IDC_SECONDARY_AMPS, "A", 31, false);
+}
+
+template <typename PageIds>
+void AddSecondaryResults(std::vector<ControlTemplate>& out) {
+  out.push_back({.kind = ControlKind::GroupBox, .text = "计算结果", .rect = {2, 82, 236, 68}});
+  AddColumnHeads(out, 94);
+  AddGridRow(out, "次级匝数", PageIds::IDC_SECONDARY_TURNS, "T", 102, true);
+  AddGridRow(out, "次级线径", PageIds::IDC_SECONDARY_WIRE, "mm", 113, true);
+}
+
 }  // namespace ohm::res::winding_layout
