@@ -23,6 +23,12 @@ std::map<HWND, DialogWindow*>& HandleRegistry() {
 // CreateDialogIndirectParamW has returned the handle.
 DialogWindow* g_creating = nullptr;
 
+bool IsMultiLine(const ControlSpec& spec) {
+  return spec.type == ControlType::RichEdit || (spec.type == ControlType::Edit && spec.multiLine);
+}
+
+}  // namespace
+
 std::wstring WindowTextOf(HWND hwnd) {
   const int length = GetWindowTextLengthW(hwnd);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -30,12 +36,6 @@ std::wstring WindowTextOf(HWND hwnd) {
   text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
   return text;
 }
-
-bool IsMultiLine(const ControlSpec& spec) {
-  return spec.type == ControlType::RichEdit || (spec.type == ControlType::Edit && spec.multiLine);
-}
-
-}  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const TemplateOptions& options)
     : m_dialog(dialog), m_spec(model::Describe(dialog)), m_options(options) {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "win32/model_bridge.h"
@@ -14,6 +15,9 @@
 #include "win32/windows_api.h"
 
 namespace ohm::win32 {
+
+// The text of a window or control, as it shows it.
+std::wstring WindowTextOf(HWND hwnd);
 
 class DialogWindow final : public ViewSink {
  public:

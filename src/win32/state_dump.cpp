@@ -82,14 +82,6 @@ class Json {
   bool m_afterKey = false;
 };
 
-std::wstring TextOf(HWND hwnd) {
-  const int length = GetWindowTextLengthW(hwnd);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(hwnd, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  return text;
-}
-
 void WriteRect(Json& json, HWND hwnd) {
   RECT r{};
   GetWindowRect(hwnd, &r);
@@ -132,7 +124,7 @@ void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
   switch (spec.type) {
     case ControlType::Edit:
     case ControlType::RichEdit:
-      text = WithoutCr(TextOf(hwnd));
+      text = WithoutCr(WindowTextOf(hwnd));
       readOnly = (style & ES_READONLY) != 0;
       SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
                    reinterpret_cast<LPARAM>(&selEnd));
@@ -153,12 +145,12 @@ void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
     case ControlType::CheckBox:
     case ControlType::RadioButton:
       checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-      text = TextOf(hwnd);
+      text = WindowTextOf(hwnd);
       break;
     case ControlType::Picture:
       break;
     default:
-      text = TextOf(hwnd);
+      text = WindowTextOf(hwnd);
   }
   json.Key(std::to_string(spec.id)).Open('{');
   json.Key("kind").Value(std::string(TypeName(spec.type)));

@@ -13,6 +13,7 @@ namespace {
 
 constexpr UINT kPostedMessage = WM_APP + 1;  // wakes the user-interface thread
 constexpr UINT_PTR kRetryTimer = 1;          // posted messages wait while a handler runs
+constexpr UINT_PTR kBoxShownTimer = 2;       // a message box is on screen
 const wchar_t* const kMessageWindowClass = L"OhmboxPostedMessages";
 
 std::optional<DialogKey> DialogKeyOf(const MSG& msg) {
@@ -66,9 +67,13 @@ HWND Win32Host::ActiveModalWindow() const {
 void Win32Host::ShowMessage(const std::string& text, const std::string& caption,
                             MessageOrigin origin) {
   m_dump.messages.push_back(ShownMessage{text, caption, origin});
-  if (!m_modalStack.empty()) m_dump.Write(*m_modalStack.front(), &text, false);
+  // The state names the box once it is on screen: the timer fires in the box's own loop.
+  m_openBox = text;
+  if (m_dump.Enabled()) SetTimer(m_messageWindow, kBoxShownTimer, 1, nullptr);
   // One OK button and no icon, over the window the user is in.
   MessageBoxW(ActiveModalWindow(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
+  KillTimer(m_messageWindow, kBoxShownTimer);
+  m_openBox.reset();
   if (!m_modalStack.empty()) m_dump.Write(*m_modalStack.front(), nullptr, false);
 }
 
@@ -273,6 +278,13 @@ LRESULT CALLBACK Win32Host::MessageWindowProcedure(HWND hwnd, UINT message, WPAR
   auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (host != nullptr && message == kPostedMessage) {
     host->DeliverPosted();
+    return 0;
+  }
+  if (host != nullptr && message == WM_TIMER && wParam == kBoxShownTimer) {
+    KillTimer(hwnd, kBoxShownTimer);
+    if (host->m_openBox && !host->m_modalStack.empty()) {
+      host->m_dump.Write(*host->m_modalStack.front(), &*host->m_openBox, false);
+    }
     return 0;
   }
   if (host != nullptr && message == WM_TIMER && wParam == kRetryTimer) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,7 @@ class Win32Host final : public Platform {
   std::vector<DialogWindow*> m_modalStack;
   std::map<const CDialog*, int> m_results;
   HWND m_lastFocus = nullptr;
+  std::optional<std::string> m_openBox;  // the text of the message box on screen
   StateDump m_dump;
 };
 

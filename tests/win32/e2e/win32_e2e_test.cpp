@@ -9,7 +9,8 @@
 // screenshot, with the About box and a message box.
 //
 // Run by run_e2e.sh inside Xvfb and a Chinese Wine prefix; it needs OHMBOX_WIN32_EXE (the
-// program), OHMBOX_WINE (wine64) and OHMBOX_E2E_ARTIFACTS (the screenshot folder).
+// program), OHMBOX_WINE (wine64) and OHMBOX_E2E_ARTIFACTS (the screenshot folder);
+// OHMBOX_E2E_TRACE=1 prints every command sent to the desktop, with the time in milliseconds.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -79,6 +80,13 @@ std::vector<Scenario> LoadScenarios() {
 // ---- The program in Wine's virtual desktop ----------------------------------------------------
 
 void Shell(const std::string& command) {
+  if (!Env("OHMBOX_E2E_TRACE").empty()) {
+    std::fprintf(stderr, "%lld %s\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count()),
+                 command.c_str());
+  }
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
 }
 
