@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -20,6 +22,12 @@
 
 namespace ohm::test {
 namespace {
+
+QStringList LabelTexts(const QWidget& widget) {
+  QStringList texts;
+  for (const QLabel* label : widget.findChildren<QLabel*>()) texts << label->text();
+  return texts;
+}
 
 class EngineeringPanelTest : public QtMainWindowTest {
  protected:
@@ -97,6 +105,16 @@ TEST_F(EngineeringPanelTest, ItShowsTheVisiblePagesLastComputation) {
   QFile svg(dir.filePath(QStringLiteral("c.svg")));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("<svg"));
+  // The value under the mouse: the frequency and the response there, in the line under the chart.
+  auto* chartView = panel->Chart()->findChild<QGraphicsView*>();
+  ASSERT_NE(chartView, nullptr);
+  const QStringList before = LabelTexts(*panel->Chart());
+  QTest::mouseMove(chartView->viewport(), chartView->viewport()->rect().center());
+  QApplication::processEvents();
+  const QStringList after = LabelTexts(*panel->Chart());
+  EXPECT_NE(before, after);
+  EXPECT_TRUE(after.join(QLatin1Char(' ')).contains(QStringLiteral("频率响应")))
+      << after.join(QLatin1Char('|')).toStdString();
   // Typing alone changes nothing.
   Type(ids::RcFilterPage::IDD, ids::RcFilterPage::IDC_RESISTANCE, QStringLiteral("470"));
   EXPECT_EQ(panel->Table()->item(1, 3)->text(), QStringLiteral("10 kΩ"));
