@@ -176,7 +176,6 @@ int main(int argc, char** argv) {
   ohm::qt::QtDialogView view(main, &window);
   ohm::qt::EngineeringPanel panel(main, window, view, /*remember=*/false);
   if (options.zoom != 1.0) window.resize(window.size() * options.zoom);  // past the screen too
-  if (options.panel) panel.SetVisible(true);
   window.show();
 
   ohm::CDialog* dialog = &main;
@@ -188,6 +187,8 @@ int main(int argc, char** argv) {
     }
     main.ShowPage(options.page);
   }
+  // Shown once the page is: the panel then starts from the page it follows.
+  if (options.panel) panel.SetVisible(true);
   try {
     for (const auto& step : nlohmann::json::parse(options.steps)) {
       if (!ohm::drive::ApplyStep(main, *dialog, step)) std::cerr << "refused: " << step << '\n';

@@ -10,6 +10,7 @@
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScatterSeries>
 #include <QStringList>
 #include <QSvgGenerator>
@@ -74,7 +75,17 @@ class ChartWidget : public CurveChart {
     m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_view = new HoverChartView(new QChart(), this, m_readout);
     QChart* chart = m_view->chart();
-    chart->legend()->setAlignment(Qt::AlignTop);
+    // The chart follows the window's palette rather than Qt Charts' own white theme: the plot
+    // on the field colour, text and grid in the palette's text and mid tones.
+    const QPalette colours = palette();
+    const bool dark = colours.color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundBrush(colours.color(QPalette::Window));
+    chart->setPlotAreaBackgroundBrush(colours.color(QPalette::Base));
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->legend()->setLabelColor(colours.color(QPalette::WindowText));
+    // Beside the plot, so that the few pixels of height the page leaves go to the curves.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(0, 0, 0, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
@@ -96,6 +107,10 @@ class ChartWidget : public CurveChart {
           static_cast<QAbstractAxis*>(m_yAxis)}) {
       axis->setLabelsFont(small);
       axis->setTitleFont(small);
+      axis->setLabelsColor(colours.color(QPalette::WindowText));
+      axis->setTitleBrush(colours.color(QPalette::WindowText));
+      axis->setGridLineColor(colours.color(QPalette::Mid));
+      axis->setMinorGridLineColor(colours.color(dark ? QPalette::Dark : QPalette::Midlight));
     }
     chart->addAxis(m_frequencyAxis, Qt::AlignBottom);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
