@@ -10,31 +10,13 @@ panel_width=460
 mkdir -p "$artifacts"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
-app=""
-wm=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  stop_xvfb
-}
-trap cleanup EXIT
+trap stop_xvfb EXIT
 start_xvfb
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-
+start_openbox
 start_app() {
-  "$ohmbox" >/dev/null 2>&1 &
-  app=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1)
-  [ -n "$window" ] || { echo "the main window did not map"; exit 1; }
-  sleep 0.5
+  start_ohmbox "$ohmbox"
+  window=$OHMBOX_WINDOW
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-}
-stop_app() {
-  kill -TERM "$app"
-  wait "$app" 2>/dev/null || true
-  app=""
 }
 width_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, s, "x"); print s[1]}'; }
 
@@ -48,7 +30,7 @@ import -window "$window" "$artifacts/panel-shown.png"
   { echo "with the panel the window is $shown px wide, not $base + $panel_width"; exit 1; }
 grep -q '^visible=true' "$XDG_CONFIG_HOME/Ohmbox/ohmbox.conf" ||
   { echo "the shown panel was not remembered"; exit 1; }
-stop_app
+stop_ohmbox
 
 # The next start opens with the panel.
 start_app
@@ -60,6 +42,6 @@ hidden=$(width_of "$window")
 [ "$hidden" -eq "$base" ] || { echo "hidden again the window is $hidden px wide, not $base"; exit 1; }
 grep -q '^visible=false' "$XDG_CONFIG_HOME/Ohmbox/ohmbox.conf" ||
   { echo "the hidden panel was not remembered"; exit 1; }
-stop_app
+stop_ohmbox
 echo "widths: $base, with the panel $shown, after a restart $again, hidden $hidden"
 echo "screenshot: $artifacts/panel-shown.png"

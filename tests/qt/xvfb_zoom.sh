@@ -10,30 +10,12 @@ artifacts=$3
 mkdir -p "$artifacts"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
-app=""
-wm=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  stop_xvfb
-}
-trap cleanup EXIT
+trap stop_xvfb EXIT
 start_xvfb
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-
+start_openbox
 start_app() {
-  "$ohmbox" >/dev/null 2>&1 &
-  app=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1)
-  [ -n "$window" ] || { echo "the main window did not map"; exit 1; }
-  sleep 0.5
-}
-stop_app() {
-  kill -TERM "$app"
-  wait "$app" 2>/dev/null || true
-  app=""
+  start_ohmbox "$ohmbox"
+  window=$OHMBOX_WINDOW
 }
 size_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
 # The bounding box of the dark pixels (the text) inside a rectangle of a screenshot: "WxH+X+Y".
@@ -67,12 +49,12 @@ awk -v a="$h1" -v b="$h2" 'BEGIN { exit !(a > 4 && b >= 1.8 * a && b <= 2.25 * a
   { echo "the text is $h1 px tall at 1x and $h2 px at 2x"; exit 1; }
 awk -v a="$w1" -v b="$w2" 'BEGIN { exit !(a > 20 && b >= 1.85 * a && b <= 2.15 * a) }' ||
   { echo "the text is $w1 px wide at 1x and $w2 px at 2x"; exit 1; }
-stop_app
+stop_ohmbox
 
 # The next start comes back at the size the window was left at.
 start_app
 again=$(size_of "$window")
 echo "sizes: $base, then $grown, after a restart $again"
 [ "$again" = "$grown" ] || { echo "the window came back at $again, not $grown"; exit 1; }
-stop_app
+stop_ohmbox
 echo "screenshots: $artifacts/zoom-1x.png $artifacts/zoom-2x.png"

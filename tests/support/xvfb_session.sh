@@ -31,8 +31,35 @@ start_xvfb() {
 }
 
 stop_xvfb() {
+  [ -n "${OHMBOX_PID:-}" ] && kill "$OHMBOX_PID" 2>/dev/null || true
+  [ -n "${OPENBOX_PID:-}" ] && kill "$OPENBOX_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR" || true
+}
+
+# For the tests of the real window under a window manager (its size, what it remembers, keys
+# sent to it): start_openbox starts openbox on the session's display. start_ohmbox PROGRAM
+# starts the program and waits until its main window has mapped, with OHMBOX_PID and
+# OHMBOX_WINDOW set; stop_ohmbox ends it with SIGTERM and waits, so that it saves its settings
+# on the way out. stop_xvfb ends whichever of the two still runs.
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  OPENBOX_PID=$!
+  sleep 0.5
+}
+
+start_ohmbox() {
+  "$1" >/dev/null 2>&1 &
+  OHMBOX_PID=$!
+  OHMBOX_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1)
+  [ -n "$OHMBOX_WINDOW" ] || { echo "the main window did not map"; exit 1; }
+  sleep 0.5
+}
+
+stop_ohmbox() {
+  kill -TERM "$OHMBOX_PID"
+  wait "$OHMBOX_PID" 2>/dev/null || true
+  OHMBOX_PID=""
 }
 
 # Under set -e a failing command ends a script without a word; with this, it says which
