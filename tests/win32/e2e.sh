@@ -42,6 +42,15 @@ trap cleanup EXIT
 start_xvfb
 xvfb_runtime=$XDG_RUNTIME_DIR
 if [ -n "$wine_runtime" ]; then export XDG_RUNTIME_DIR=$wine_runtime; fi
+if [ "$own_prefix" = 0 ]; then
+  # Wine's services were started by the earlier stages without a display; started again with
+  # this one (and warmed up), the window shows in a second or two instead of some twelve.
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  # (its streams on the null device: a pipe it held would never reach its end)
+  wineserver -p </dev/null >/dev/null 2>&1
+  "$OHMBOX_WINE64" cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 
 # No browser here: the forum and mail links open nothing, quietly.
 BROWSER=true OHMBOX_WINE=$OHMBOX_WINE64 OHMBOX_WIN32_EXE=$exe OHMBOX_E2E_ARTIFACTS=$artifacts \
