@@ -10,6 +10,7 @@ panel_width=460
 mkdir -p "$artifacts"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
+report_failed_commands
 trap stop_xvfb EXIT
 start_xvfb
 start_openbox

@@ -10,6 +10,7 @@ artifacts=$3
 mkdir -p "$artifacts"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
+report_failed_commands
 trap stop_xvfb EXIT
 start_xvfb
 start_openbox
@@ -24,7 +25,9 @@ text_box() {
 }
 
 # The forum link of the information page, where the window shows it at zoom 1.
-read -r _ lx ly lw lh < <("$shot" --page 143 --geometry 1113)
+link=$("$shot" --page 143 --geometry 1113) || { echo "ohmbox-shot could not measure page 143"; exit 1; }
+read -r _ lx ly lw lh <<<"$link"
+[ -n "${lh:-}" ] || { echo "ohmbox-shot gave no place for control 1113: '$link'"; exit 1; }
 
 start_app
 base=$(size_of "$window")

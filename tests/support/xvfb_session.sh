@@ -43,16 +43,32 @@ stop_xvfb() {
 # OHMBOX_WINDOW set; stop_ohmbox ends it with SIGTERM and waits, so that it saves its settings
 # on the way out. stop_xvfb ends whichever of the two still runs.
 start_openbox() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
   OPENBOX_PID=$!
   sleep 0.5
+  kill -0 "$OPENBOX_PID" 2>/dev/null || {
+    echo "openbox ended at once; its output:"
+    cat "$XDG_RUNTIME_DIR/openbox.log"
+    exit 1
+  }
 }
 
+# The program's output is kept in the session's folder, to show why it ended if it does.
 start_ohmbox() {
-  "$1" >/dev/null 2>&1 &
+  local log="$XDG_RUNTIME_DIR/ohmbox.log"
+  "$1" >"$log" 2>&1 &
   OHMBOX_PID=$!
-  OHMBOX_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" | head -n 1)
-  [ -n "$OHMBOX_WINDOW" ] || { echo "the main window did not map"; exit 1; }
+  OHMBOX_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "Ohmbox V2.0" |
+    head -n 1) || true
+  if [ -z "$OHMBOX_WINDOW" ]; then
+    if kill -0 "$OHMBOX_PID" 2>/dev/null; then
+      echo "the main window did not map within 20 s; the program's output:"
+    else
+      echo "the program ended before its main window mapped; its output:"
+    fi
+    tail -n 20 "$log"
+    exit 1
+  fi
   sleep 0.5
 }
 
