@@ -452,6 +452,38 @@ std::string Quote(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// Every numbered control the runner answers for, as the window shows it: text (but of a
+// picture), enabled, visible, checked and read-only state, a list's selection, and an edit's
+// selected range (a rejected field is selected whole, a written one shows from its start, a
+// typed one has the caret after the text) unless it is one of `caretLeftAlone`.
+void CompareControls(const json& shownControls, const json& expectedControls,
+                     const std::set<int>& caretLeftAlone, std::ostream& mismatches) {
+  for (const auto& [key, expected] : expectedControls.items()) {
+    if (!shownControls.contains(key)) {
+      mismatches << "  control " << key << ": no window\n";
+      continue;
+    }
+    const json& shown = shownControls[key];
+    const bool isPicture = shown["kind"] == "picture";  // draws an image, shows no text
+    for (const char* what : {"text", "enabled", "visible", "checked", "readonly"}) {
+      if (std::string(what) == "text" && isPicture) continue;
+      if (shown[what] != expected[what]) {
+        mismatches << "  control " << key << " " << what << ": window " << Quote(shown[what])
+                   << ", runner " << Quote(expected[what]) << '\n';
+      }
+    }
+    if (expected["selection"].is_number() && shown["selection"] != expected["selection"]) {
+      mismatches << "  control " << key << " selection: window " << shown["selection"]
+                 << ", runner " << expected["selection"] << '\n';
+    }
+    if (expected["selection"].is_array() && !caretLeftAlone.contains(std::stoi(key)) &&
+        shown["selection"] != expected["selection"]) {
+      mismatches << "  control " << key << " range: window " << shown["selection"] << ", runner "
+                 << expected["selection"] << '\n';
+    }
+  }
+}
+
 // ---- The scenarios, compared with the runner --------------------------------------------------
 
 class WineEndToEnd : public testing::TestWithParam<Scenario> {};
@@ -486,34 +518,11 @@ TEST_P(WineEndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
   const json shownControls =
       state["pages"].contains(pageKey) ? state["pages"][pageKey]["controls"] : json();
   if (!shownControls.is_object()) mismatches << "  the page was never built\n";
-  const std::string focusKey = state["focus"].is_number() ? state["focus"].dump() : "";
-  for (const auto& [key, expected] : answer["controls"].items()) {
-    if (!shownControls.is_object()) break;
-    if (!shownControls.contains(key)) {
-      mismatches << "  control " << key << ": no window\n";
-      continue;
-    }
-    const json& shown = shownControls[key];
-    const bool isPicture = shown["kind"] == "picture";  // draws an image, shows no text
-    for (const char* what : {"text", "enabled", "visible", "checked", "readonly"}) {
-      if (std::string(what) == "text" && isPicture) continue;
-      if (shown[what] != expected[what]) {
-        mismatches << "  control " << key << " " << what << ": window " << Quote(shown[what])
-                   << ", runner " << Quote(expected[what]) << '\n';
-      }
-    }
-    if (expected["selection"].is_number() && shown["selection"] != expected["selection"]) {
-      mismatches << "  control " << key << " selection: window " << shown["selection"]
-                 << ", runner " << expected["selection"] << '\n';
-    }
-    // The selected range of an edit: a rejected field is selected whole, a written one shows
-    // from its start, a typed one has the caret after the text.
-    if (expected["selection"].is_array() && !user.caretByUser.contains(std::stoi(key)) &&
-        !(user.lastFocusWasBlur && key == focusKey) &&
-        shown["selection"] != expected["selection"]) {
-      mismatches << "  control " << key << " range: window " << shown["selection"] << ", runner "
-                 << expected["selection"] << '\n';
-    }
+  // Edits whose caret the pointer placed, and the one a Tab out of a field reached.
+  std::set<int> ids = user.caretByUser;
+  if (user.lastFocusWasBlur && state["focus"].is_number()) ids.insert(state["focus"].get<int>());
+  if (shownControls.is_object()) {
+    CompareControls(shownControls, answer["controls"], ids, mismatches);
   }
 
   const json& messages = state["messages"];
@@ -607,7 +616,16 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
     SaveShot(state, "page_" + std::to_string(shown) + ".png");
   }
   std::set<std::string> built;
-  for (const auto& [page, window] : state["pages"].items()) built.insert(page);
+  for (const auto& [page, window] : state["pages"].items()) {
+    built.insert(page);
+    // As first shown, every page's controls are what the runner answers for the fresh page.
+    const json answer = drive::RunScenario(json{{"page", std::stoi(page)}});
+    EXPECT_FALSE(answer["controls"].empty()) << "page " << page;
+    std::ostringstream mismatches;
+    CompareControls(window["controls"], answer["controls"], {}, mismatches);
+    EXPECT_TRUE(mismatches.str().empty()) << "page " << page << " differs from the runner:\n"
+                                          << mismatches.str();
+  }
   EXPECT_EQ(built.size(), static_cast<std::size_t>(CMainDlg::kPageCount - 1))
       << "every page but the hidden tone page was shown";
 
