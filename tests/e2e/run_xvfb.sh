@@ -15,7 +15,5 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb
 
-# Under LeakSanitizer, the one allocation libdbus keeps is not ours.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb OHMBOX_E2E_ARTIFACTS=$artifacts "$tests" "$@"
 echo "screenshots: $artifacts"

@@ -2,7 +2,8 @@
 # it picks itself (no race with other tests running at the same time), waits until it answers,
 # and exports DISPLAY, a private XDG_RUNTIME_DIR and QT_QPA_PLATFORM=xcb (so that every Qt
 # program started afterwards draws on that display, whatever platform the caller had chosen);
-# stop_xvfb ends it and removes the folder.
+# stop_xvfb ends it and removes the folder. In a sanitizer build, LeakSanitizer is told of the
+# one allocation libdbus keeps on a display without a session bus (tests/support/lsan.supp).
 
 start_xvfb() {
   XDG_RUNTIME_DIR=$(mktemp -d)
@@ -27,6 +28,9 @@ start_xvfb() {
   DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
   export DISPLAY
   export QT_QPA_PLATFORM=xcb
+  local suppressions
+  suppressions="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+  export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   xdpyinfo >/dev/null 2>&1 || { echo "Xvfb does not answer on $DISPLAY"; return 1; }
 }
 
