@@ -19,7 +19,8 @@ std::map<int, std::string> DeclaredIds(const DialogIds& dialog) {
   std::map<int, std::string> declared;
   for (const ControlName& control : dialog.controls) {
     for (int k = 0; k < control.count; ++k) {
-      const std::string name = std::string(control.name) + (k == 0 ? "" : "+" + std::to_string(k));
+      std::string name(control.name);
+      if (k > 0) name += '+' + std::to_string(k);
       const auto [it, fresh] = declared.emplace(control.id + k, name);
       EXPECT_TRUE(fresh) << "template " << dialog.templateId << ": " << name << " and "
                          << it->second << " are both " << control.id + k;
