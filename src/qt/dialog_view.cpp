@@ -275,12 +275,15 @@ void QtDialogView::Place(const Placed& placed) {
   } else if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
     // A paragraph keeps its rectangle: where its lines need more height in this face or at
     // this size, it is drawn a little narrower, and only then taller.
+    // Laying out a paragraph is the costly part of placing it (the window's first paragraphs
+    // are laid out before it maps), so each stretch is measured once.
     SetStretch(label, 0);
-    for (int stretch = 99; stretch >= 85 && label->heightForWidth(rect.width()) > rect.height();
-         --stretch) {
+    int needed = label->heightForWidth(rect.width());
+    for (int stretch = 99; stretch >= 85 && needed > rect.height(); --stretch) {
       SetStretch(label, stretch);
+      needed = label->heightForWidth(rect.width());
     }
-    rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+    rect.setHeight(std::max(rect.height(), needed));
   }
   placed.widget->setGeometry(rect);
   if (auto* edit = qobject_cast<QLineEdit*>(placed.widget)) FitEditText(edit);
