@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
-# Installs every Debian package that Ohmbox needs to build, test and run.
-# Idempotent: when everything is already there it does nothing and prints nothing; otherwise it
-# says what it installs (on a fresh machine that takes a few minutes).
+# Installs the Debian packages Ohmbox needs.
+#   install-deps.sh --run   what building and running the program needs (scripts/run.sh)
+#   install-deps.sh         that and the test tools on top (scripts/test.sh, CI)
+# Idempotent: when everything is already there it does nothing and prints nothing. Otherwise it
+# says what it installs and shows apt's own progress: on a fresh Debian 12 the --run set is some
+# 150 packages (a few minutes), the whole set some 420 packages and 2.5 GiB (ten minutes or more
+# on a slow mirror).
 set -euo pipefail
 
-packages=(
+run_packages=(
   # build (the engineering panel's chart: Qt Charts, whose CMake files need Qt OpenGL's)
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libasound2-dev
   nlohmann-json3-dev libgtest-dev
+  # a Chinese face: the dialogs ask for a Song face, and their layouts are tuned for AR PL
+  # UMing; Qt's own texts in Chinese
+  fonts-arphic-uming qt6-translations-l10n
+  # desktop requests (URL opening) and a calculator for F12
+  xdg-utils galculator
+)
+
+test_packages=(
+  # the sanitizer build and the fuzzers
   clang libclang-rt-14-dev
   # the format check of the test command
   clang-format
-  # fonts: the dialogs ask for a Song face; the layouts are tuned for AR PL UMing and are
-  # checked with the two common sans faces too; Qt's own texts in Chinese
-  fonts-arphic-uming fonts-wqy-microhei fonts-noto-cjk qt6-translations-l10n
-  # desktop requests (URL opening) and a calculator for F12
-  xdg-utils galculator
+  # the layouts are checked with the two common sans faces too
+  fonts-wqy-microhei fonts-noto-cjk
   # real-window tests, screenshots, sound checks
   xvfb xdotool xclip imagemagick x11-utils sox bc valgrind
   # a window manager, for the real-window tests that resize the window
@@ -31,6 +41,16 @@ packages=(
   wine wine64 fonts-wine nsis librsvg2-bin googletest
 )
 
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  --run) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [--run]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -38,19 +58,33 @@ for p in "${packages[@]}"; do
   fi
 done
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Only root may install; anyone else goes through sudo, which a minimal Debian does not have.
+as_root=()
+need_root=0
+[ ${#missing[@]} -gt 0 ] && need_root=1
+[ "${1:-}" = --run ] || locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || need_root=1
+[ "${1:-}" = --run ] || locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$' || need_root=1
+if [ "$need_root" = 1 ] && [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: packages are missing and installing them needs root: run this as root, or install sudo (as root: apt-get install sudo) and add yourself to the sudo group" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
 export DEBIAN_FRONTEND=noninteractive
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "install-deps: installing Debian packages: ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "install-deps: installing ${#missing[@]} Debian packages and what they need (on a fresh system this takes several minutes): ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  echo "install-deps: generating the de_DE.UTF-8 locale"
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
-# Wine shows Chinese window titles only in a Chinese UTF-8 locale.
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
-  $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+if [ "${1:-}" != --run ]; then
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    echo "install-deps: generating the de_DE.UTF-8 locale"
+    "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  fi
+  # Wine shows Chinese window titles only in a Chinese UTF-8 locale.
+  if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
+    "${as_root[@]}" localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+  fi
 fi

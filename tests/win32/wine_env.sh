@@ -88,6 +88,16 @@ ohmbox_wine_cleanup() {
   if [ -n "${WINEPREFIX:-}" ] && [ -d "${WINEPREFIX}" ]; then
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
+    # The wineserver keeps its socket in a folder server-DEV-INODE (the prefix's device and
+    # inode in hex) under /tmp/.wine-UID, or for root under a fresh /tmp/wine-XXXXXX; both stay
+    # behind once the server has gone.
+    local server server_dir
+    server=$(printf 'server-%x-%x' "$((16#$(stat -c %D "$WINEPREFIX")))" "$(stat -c %i "$WINEPREFIX")")
+    for server_dir in "/tmp/.wine-$(id -u)/$server" /tmp/wine-*/"$server"; do
+      [ -d "$server_dir" ] || continue
+      rm -rf "$server_dir"
+      rmdir "$(dirname "$server_dir")" 2>/dev/null || true
+    done
   fi
   if [ -n "${OHMBOX_WINE_TMP:-}" ] && [ -d "$OHMBOX_WINE_TMP" ]; then
     rm -rf "$OHMBOX_WINE_TMP"
