@@ -98,20 +98,26 @@ double SealedBoxF3(double fc, double qtc) {
   return fc * std::sqrt(inverseX);
 }
 
-// The vented box's high-pass of Thiele and Small, with Ts = 1/ωs and Tb = 1/ωb:
-//   H(s) = s⁴Tb²Ts² / (s⁴Tb²Ts² + s³(Tb²Ts/QL + TbTs²/Qts)
-//                      + s²((α+1)Tb² + TbTs/(QL·Qts) + Ts²) + s(Tb/Qts + Ts/QL) + 1)
+// The vented box from its acoustic circuit (impedance analogy, on the acoustic side): the
+// driver's source pressure pg drives the series branch of its total resistance Rat, moving mass
+// Mas and suspension compliance Cas into the box, where three branches meet in parallel: the
+// air's compliance Cab, the port's air mass Map and the leakage resistance Ral. The box and the
+// port radiate together the volume velocity that compresses Cab, UB; far away the pressure is
+// s·UB, which above the band tends to pg / Mas, the level this response is measured against:
+//   H(s) = s·Mas·UB / pg,  UB = pg·Zbox / (Zdriver + Zbox) · s·Cab
+// With Ts² = Mas·Cas (the driver's resonance), Tb² = Map·Cab (the box's tuning),
+// Rat·Cas = Ts / Qts, Map / Ral = Tb / QL and Cas / Cab = α this is
+//   H(s) = s⁴Ts²Tb² / ((s²Ts² + sTs/Qts + 1)·(s²Tb² + sTb/QL + 1) + α·s²Tb²):
+// the driver's resonance and the box's, coupled through the compliance ratio. Qts belongs to
+// the driver's time constant Ts and QL to the box's Tb; with fb = fs the two are one.
 Complex VentedBox(double hertz, double fs, double qts, double alpha, double fb, double ql) {
   const Complex s = S(hertz);
   const double ts = 1 / (2 * std::numbers::pi * fs);
   const double tb = 1 / (2 * std::numbers::pi * fb);
-  const Complex s2 = s * s;
-  const Complex s4 = s2 * s2;
-  const Complex top = s4 * tb * tb * ts * ts;
-  const Complex bottom = top + s2 * s * (tb * tb * ts / ql + tb * ts * ts / qts) +
-                         s2 * ((alpha + 1) * tb * tb + tb * ts / (ql * qts) + ts * ts) +
-                         s * (tb / qts + ts / ql) + 1.0;
-  return top / bottom;
+  const Complex driver = s * s * ts * ts + s * ts / qts + 1.0;
+  const Complex box = s * s * tb * tb + s * tb / ql + 1.0;
+  const Complex top = s * s * ts * ts * s * s * tb * tb;
+  return top / (driver * box + alpha * s * s * tb * tb);
 }
 
 Complex LadderResponse(double hertz, const std::vector<LadderPart>& parts, double loadOhms) {

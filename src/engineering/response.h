@@ -53,8 +53,10 @@ Complex MfbLowPass(double hertz, double r1, double r3, double r4, double c2, dou
 Complex SealedBox(double hertz, double fc, double qtc);
 // The -3 dB frequency of that high-pass.
 double SealedBoxF3(double fc, double qtc);
-// A vented box (the classic fourth-order model): driver resonance fs and total Q qts,
-// compliance ratio alpha = Vas / Vb, box tuning fb and box losses ql.
+// A vented box (the fourth-order high-pass of its acoustic circuit, response.cpp): driver
+// resonance fs and total Q qts, compliance ratio alpha = Vas / Vb, box tuning fb and the Q of
+// the box's leakage losses ql at fb (infinite for a lossless box). 0 dB is the level above the
+// band.
 Complex VentedBox(double hertz, double fs, double qts, double alpha, double fb, double ql);
 
 // ---- Crossover ladders ----------------------------------------------------------------------

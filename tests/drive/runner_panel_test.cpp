@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "drive/scenario_engine.h"
 
@@ -131,6 +132,32 @@ TEST(RunnerPanel, VentedBoxMinus3DbPointNearThePagesF3) {
   EXPECT_EQ(answer["controls"]["1285"]["text"], "40");
   ASSERT_EQ(answer["panel"]["markers"].size(), 1u);
   EXPECT_NEAR(answer["panel"]["markers"][0]["x"].get<double>(), 40.04, 0.01);
+}
+
+// Tuned away from the driver's resonance the marker still meets the page's F3 (shown in whole
+// Hz; the chart's ratios have two or three figures): Q 0.20 tunes to 1.92·Fo, Q 0.25 to
+// 1.54·Fo (F3 149 Hz for Fo 77 Hz, where the marker once said 366 Hz), Q 0.60 to 0.68·Fo.
+TEST(RunnerPanel, VentedBoxMinus3DbPointMeetsThePagesF3AtEveryTuning) {
+  struct Design {
+    const char* fo;
+    const char* q;
+    const char* f3;
+  };
+  for (const Design& d : {Design{"40", "0.2", "100"}, Design{"77", "0.25", "149"},
+                          Design{"60", "0.3", "94"}, Design{"50", "0.6", "29"}}) {
+    json scenario = json::parse(R"({"page": 156, "steps": [{"set": "IDC_MASS", "value": "20"},
+        {"set": "IDC_RADIUS", "value": "80"}, {"set": "IDC_DRIVER_VOLUME", "value": "50"},
+        {"set": "IDC_PORT_DIAMETER", "value": "70"}, {"set": "IDC_BOARD", "value": "18"},
+        {"select": "IDC_PROPORTION", "index": 3}]})");
+    scenario["steps"].push_back({{"set", "IDC_DRIVER_FREQ"}, {"value", d.fo}});
+    scenario["steps"].push_back({{"set", "IDC_DRIVER_Q"}, {"value", d.q}});
+    scenario["steps"].push_back({{"click", "IDC_CALC"}});
+    const json answer = drive::RunScenario(scenario);
+    ASSERT_EQ(answer["controls"]["1285"]["text"], d.f3) << d.q;
+    ASSERT_EQ(answer["panel"]["markers"].size(), 1u) << d.q;
+    EXPECT_NEAR(answer["panel"]["markers"][0]["x"].get<double>() / std::stod(d.f3), 1, 0.02)
+        << "Fo " << d.fo << " Q " << d.q;
+  }
 }
 
 TEST(RunnerPanel, RcTimeVoltageCurvePassesThroughTheComputedPoint) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace ohm::eng {
@@ -149,6 +150,83 @@ TEST(Response, VentedBoxB4AlignmentIsMinus3DbAtItsTuning) {
   EXPECT_NEAR(Decibels(h(fs * 10)), 0, 0.001);
   // Box losses lower the response near the tuning.
   EXPECT_LT(Decibels(VentedBox(fs, fs, qts, std::sqrt(2.0), fs, 7)), Decibels(h(fs)));
+}
+
+// The vented box's acoustic circuit solved as a network, with element values of a real
+// driver and box: the source pressure pg behind the driver's branch (Rat, Mas, Cas in series)
+// into the box's node, where Cab, the port's mass Map and the leakage Ral go to ground. The
+// node's pressure from Kirchhoff's current law, (pg − pB) / Zdriver = pB·Ybox; the radiated
+// volume velocity is the one into Cab, and the far pressure s·UB is referred to pg / Mas.
+Complex VentedBoxCircuit(double hz, double fs, double qts, double vasLitres, double vbLitres,
+                         double fb, double ql) {
+  const double rhoC2 = 1.18 * 343.0 * 343.0;  // air's bulk modulus, Pa
+  const double ws = 2 * std::numbers::pi * fs;
+  const double wb = 2 * std::numbers::pi * fb;
+  const double cas = vasLitres / 1000 / rhoC2;  // m⁵/N
+  const double mas = 1 / (ws * ws * cas);       // kg/m⁴
+  const double rat = 1 / (ws * cas * qts);      // driver's mechanical and electrical losses
+  const double cab = vbLitres / 1000 / rhoC2;
+  const double map = 1 / (wb * wb * cab);
+  const double ral = ql / (wb * cab);  // the Q of a parallel resonance: R·ωb·Cab
+  const Complex s(0, 2 * std::numbers::pi * hz);
+  const Complex zDriver = rat + s * mas + 1.0 / (s * cas);
+  const Complex yBox = s * cab + 1.0 / (s * map) + 1.0 / ral;
+  const Complex pg = 1.0;
+  const Complex pB = pg / (1.0 + zDriver * yBox);
+  const Complex uB = pB * s * cab;
+  return s * mas * uB / pg;
+}
+
+TEST(Response, VentedBoxIsItsAcousticCircuitAtTuningsAwayFromTheDriversResonance) {
+  struct Design {
+    double fs, qts, vas, vb, h, ql;
+  };
+  const Design designs[] = {
+      {40, 0.40, 50, 47.2, 1.0, 7},   {77, 0.25, 50, 11.3, 1.54, 7}, {30, 0.18, 120, 11.4, 2.0, 7},
+      {50, 0.60, 50, 185, 0.68, 7},   {25, 0.33, 80, 40, 0.5, 15},   {60, 0.45, 20, 30, 3.0, 3},
+      {35, 0.30, 60, 25, 1.8, 1e300},
+  };
+  for (const Design& d : designs) {
+    const double fb = d.h * d.fs;
+    for (double f : LogSpace(fb / 20, fb * 20, 41)) {
+      const Complex expected = VentedBoxCircuit(f, d.fs, d.qts, d.vas, d.vb, fb, d.ql);
+      const Complex got = VentedBox(f, d.fs, d.qts, d.vas / d.vb, fb, d.ql);
+      EXPECT_NEAR(std::abs(got - expected) / std::abs(expected), 0, 1e-9)
+          << "fs " << d.fs << " h " << d.h << " at " << f << " Hz";
+    }
+  }
+}
+
+// Published alignments, F3 / Fs for a given Qts, α = Vas / Vb and h = Fb / Fs: Thiele's
+// lossless quasi-third-order (QB3), fourth-order Butterworth (B4) and Chebyshev (C4) rows
+// (three significant figures, so within 0.5 %), and Small's B4 and Bessel (BB4) for QL = 7
+// (five figures).
+TEST(Response, VentedBoxMeetsThePublishedAlignments) {
+  struct Alignment {
+    const char* name;
+    double qts, alpha, h, f3, ql, tolerance;
+  };
+  const double lossless = std::numeric_limits<double>::infinity();
+  const Alignment table[] = {
+      {"QB3 1", 0.180, 1 / 0.0954, 2.000, 2.68, lossless, 0.005},
+      {"QB3 2", 0.209, 1 / 0.1337, 1.730, 2.28, lossless, 0.005},
+      {"QB3 3", 0.259, 1 / 0.2242, 1.420, 1.77, lossless, 0.005},
+      {"QB3 4", 0.303, 1 / 0.3390, 1.230, 1.45, lossless, 0.005},
+      {"B4", 0.383, 1 / 0.7072, 1.000, 1.000, lossless, 0.005},
+      {"C4 6", 0.415, 1 / 0.9479, 0.927, 0.867, lossless, 0.005},
+      {"C4 7", 0.446, 1 / 1.372, 0.829, 0.729, lossless, 0.005},
+      {"C4 8", 0.518, 1 / 1.790, 0.757, 0.641, lossless, 0.005},
+      {"C4 9", 0.557, 1 / 2.062, 0.716, 0.600, lossless, 0.005},
+      {"B4, QL 7", 0.4048, 1.0613, 1.0, 1.0, 7, 1e-4},
+      {"BB4, QL 7", 0.3312, 1.9076, 0.97354, 1.4941, 7, 1e-4},
+  };
+  const double fs = 40;
+  for (const Alignment& a : table) {
+    const Transfer h = [&](double hz) { return VentedBox(hz, fs, a.qts, a.alpha, a.h * fs, a.ql); };
+    const auto f3 = FindCrossing(h, kMinus3Db, fs / 10, fs * 10, fs * 10);
+    ASSERT_TRUE(f3.has_value()) << a.name;
+    EXPECT_NEAR(*f3 / fs / a.f3, 1, a.tolerance) << a.name << ": F3/Fs " << *f3 / fs;
+  }
 }
 
 TEST(Response, RcChargeReachesTheSourceAndDischargeDecays) {
