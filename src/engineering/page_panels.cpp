@@ -31,9 +31,6 @@ constexpr PagePanel kPanels[] = {
     {ids::ResistorNetPage::IDD, ResistorNetPanel},
     {ids::Lm317Page::IDD, Lm317Panel},
     {ids::Tl431Page::IDD, Tl431Panel},
-    {ids::RcFilterPage::IDD, RcFilterPanel},
-    {ids::ActiveFilterPage::IDD, ActiveFilterPanel},
-    {ids::DiffLpfPage::IDD, DiffLpfPanel},
     {ids::ToroidPage::IDD, ToroidPanel},
     {ids::EiTransformerPage::IDD, EiTransformerPanel},
     {ids::InductorPage::IDD, InductorPanel},
@@ -53,8 +50,6 @@ bool PageHasPanel(int templateId) {
   }
   return false;
 }
-
-std::string_view NoPanelText() { return "本页没有工程面板"; }
 
 std::optional<PanelModel> BuildPanel(const CDialog& page, int commandId) {
   for (const PagePanel& panel : kPanels) {

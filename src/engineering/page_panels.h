@@ -16,9 +16,6 @@ namespace ohm::eng {
 // The pages with a panel: every calculator whose results are parts, windings or responses.
 bool PageHasPanel(int templateId);
 
-// The line the panel shows for a page without one (information, help, equations, colour code).
-std::string_view NoPanelText();
-
 // The panel after the computation that the button `commandId` ran on `page`; none when that
 // button does not compute a result the panel shows (a clear, a diagram window).
 std::optional<PanelModel> BuildPanel(const CDialog& page, int commandId);
@@ -28,9 +25,6 @@ std::optional<PanelModel> ResistorNetPanel(const CDialog& page, int commandId);
 std::optional<PanelModel> Lm317Panel(const CDialog& page, int commandId);
 std::optional<PanelModel> Tl431Panel(const CDialog& page, int commandId);
 std::optional<PanelModel> RcTimePanel(const CDialog& page, int commandId);
-std::optional<PanelModel> RcFilterPanel(const CDialog& page, int commandId);
-std::optional<PanelModel> ActiveFilterPanel(const CDialog& page, int commandId);
-std::optional<PanelModel> DiffLpfPanel(const CDialog& page, int commandId);
 std::optional<PanelModel> ToroidPanel(const CDialog& page, int commandId);
 std::optional<PanelModel> EiTransformerPanel(const CDialog& page, int commandId);
 std::optional<PanelModel> InductorPanel(const CDialog& page, int commandId);

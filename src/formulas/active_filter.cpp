@@ -22,6 +22,12 @@ double GeometricTimeConstant(double c1Pf, double c2Pf, double r1Ohms, double r2O
 
 }  // namespace
 
+double SallenKeyCornerRatio(SallenKeyResponse response, bool highPass) {
+  if (response == SallenKeyResponse::Butterworth) return 1;
+  return highPass ? std::sqrt(kBesselHighPassR1 * kBesselHighPassR2)
+                  : std::sqrt(kBesselLowPassC1 * kBesselLowPassC2);
+}
+
 CapacitorPair SallenKeyLowPassCapacitors(double resistorOhms, double cornerKhz,
                                          SallenKeyResponse response) {
   const double twoPi = 2 * std::numbers::pi;

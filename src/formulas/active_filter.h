@@ -33,6 +33,11 @@ ResistorPair SallenKeyHighPassResistors(double capacitorPf, double cornerKhz,
 // -3 dB frequency of a Butterworth design.
 double SallenKeyNaturalKhz(double c1Pf, double c2Pf, double r1Ohms, double r2Ohms);
 
+// The -3 dB frequency of a forward design over its natural frequency: 1 for Butterworth, and
+// √(k1·k2) of the coefficients above for Bessel (the two coefficients scale the two time
+// constants, so the natural frequency moves by 1 / √(k1·k2) from the frequency asked for).
+double SallenKeyCornerRatio(SallenKeyResponse response, bool highPass);
+
 // Q of the unity-gain low-pass: √(C1·C2·R1·R2) / ((R1 + R2)·C2).
 double SallenKeyLowPassQ(double c1Pf, double c2Pf, double r1Ohms, double r2Ohms);
 // Q of the unity-gain high-pass: √(C1·C2·R1·R2) / ((C1 + C2)·R1).

@@ -14,4 +14,6 @@ bool CCalcPage::PreTranslateMessage(MSG* pMsg) {
   return false;
 }
 
+std::optional<eng::PanelModel> CCalcPage::Panel(int /*commandId*/) const { return std::nullopt; }
+
 }  // namespace ohm

@@ -16,8 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/main_dlg.h"
-#include "engineering/page_panels.h"
-#include "engineering/panel_controller.h"
+#include "app/panel_controller.h"
 #include "engineering/panel_text.h"
 #include "qt/curve_chart.h"
 #include "qt/dialog_view.h"
@@ -158,7 +157,7 @@ void EngineeringPanel::Refresh() {
   m_dirty = false;
   m_shownPage = pageId;
   m_shown = model;
-  if (!eng::PageHasPanel(pageId)) {
+  if (!m_controller->HasPanel(pageId)) {
     m_title->setText(ToQt(eng::NoPanelText()));
   } else if (model == nullptr) {
     m_title->setText(QStringLiteral("计算后在此显示标准元件值与响应曲线"));

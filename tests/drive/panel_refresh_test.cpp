@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/main_dlg.h"
+#include "app/panel_controller.h"
 #include "dialog/headless_host.h"
-#include "engineering/page_panels.h"
-#include "engineering/panel_controller.h"
 #include "engineering/response.h"
 #include "res/ids/rc_filter_page_ids.h"
 
@@ -134,10 +133,10 @@ TEST_F(PanelRefresh, ThePanelFollowsTheVisiblePage) {
     }
   }
   EXPECT_EQ(panel.ModelFor(133), nullptr);
-  EXPECT_FALSE(PageHasPanel(133));
-  EXPECT_FALSE(PageHasPanel(143));
-  EXPECT_FALSE(PageHasPanel(145));
-  EXPECT_TRUE(PageHasPanel(156));
+  EXPECT_FALSE(panel.HasPanel(133));
+  EXPECT_FALSE(panel.HasPanel(143));
+  EXPECT_FALSE(panel.HasPanel(145));
+  EXPECT_TRUE(panel.HasPanel(156));
 }
 
 }  // namespace

@@ -64,6 +64,26 @@ TEST(SallenKeyBessel, DesignsHaveTheBesselQ) {
   EXPECT_NEAR(SallenKeyHighPassQ(10000, 10000, r.r1Ohms, r.r2Ohms), 0.5773, 2e-4);
 }
 
+// A forward design's natural frequency times the corner ratio is the frequency it was designed
+// for: 1 for Butterworth; for Bessel √(0.9076·0.6809) ≈ 0.786 (low-pass) and
+// √(1.1017·1.4688) ≈ 1.272 (high-pass), the natural frequency moving the other way.
+TEST(SallenKeyCornerRatio, BringsTheNaturalFrequencyBackToTheDesignedOne) {
+  for (const SallenKeyResponse response :
+       {SallenKeyResponse::Butterworth, SallenKeyResponse::Bessel}) {
+    const CapacitorPair c = SallenKeyLowPassCapacitors(10000, 2.5, response);
+    EXPECT_NEAR(
+        SallenKeyCornerRatio(response, false) * SallenKeyNaturalKhz(c.c1Pf, c.c2Pf, 10000, 10000),
+        2.5, 1e-12);
+    const ResistorPair r = SallenKeyHighPassResistors(4700, 2.5, response);
+    EXPECT_NEAR(
+        SallenKeyCornerRatio(response, true) * SallenKeyNaturalKhz(4700, 4700, r.r1Ohms, r.r2Ohms),
+        2.5, 1e-12);
+  }
+  EXPECT_EQ(SallenKeyCornerRatio(SallenKeyResponse::Butterworth, true), 1);
+  EXPECT_NEAR(SallenKeyCornerRatio(SallenKeyResponse::Bessel, false), 0.7861, 1e-4);
+  EXPECT_NEAR(SallenKeyCornerRatio(SallenKeyResponse::Bessel, true), 1.2721, 1e-4);
+}
+
 struct DiffLpfCase {
   bool bessel;
   double gain;

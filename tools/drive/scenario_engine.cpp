@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "app/main_dlg.h"
+#include "app/panel_controller.h"
 #include "audio/memory_backend.h"
 #include "dialog/headless_host.h"
 #include "drive/panel_json.h"
-#include "engineering/page_panels.h"
-#include "engineering/panel_controller.h"
 #include "res/ids/dialog_ids.h"
 
 namespace ohm::drive {
@@ -163,7 +162,7 @@ class Scenario {
     if (!m_refused.empty()) out["refused"] = m_refused;
     if (m_pageId == CTonePage::IDD) AddAudio(out);
     // The engineering panel of the page, once a computation has given it one.
-    if (eng::PageHasPanel(m_pageId)) {
+    if (m_panel.HasPanel(m_pageId)) {
       if (const eng::PanelModel* panel = m_panel.ModelFor(m_pageId)) {
         out["panel"] = PanelJson(*panel);
       }

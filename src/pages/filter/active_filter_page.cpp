@@ -41,6 +41,10 @@ SallenKeyResponse CActiveFilterPage::ResponseOf() const {
   return m_response == kBessel ? SallenKeyResponse::Bessel : SallenKeyResponse::Butterworth;
 }
 
+CActiveFilterPage::Design CActiveFilterPage::DesignOf(FilterType type) const {
+  return Design{type, static_cast<Response>(m_response), m_reverse != 0, m_c1, m_c2, m_r1, m_r2};
+}
+
 void CActiveFilterPage::ApplyLowPassView() {
   if (m_reverse == 0) {
     // Equal resistors are entered, the capacitors come out.
@@ -122,6 +126,7 @@ void CActiveFilterPage::OnLowPassCalc() {
   UpdateData(true);
   if (m_reverse != 0) {
     if (!ComputeReverse(&SallenKeyLowPassQ)) return;
+    m_design = DesignOf(kLowPass);
     UpdateData(false);
     return;
   }
@@ -135,6 +140,9 @@ void CActiveFilterPage::OnLowPassCalc() {
     return;
   }
   const CapacitorPair c = SallenKeyLowPassCapacitors(m_r1, m_frequency, ResponseOf());
+  m_design = DesignOf(kLowPass);
+  m_design.c1Pf = c.c1Pf;
+  m_design.c2Pf = c.c2Pf;
   m_c1 = RoundThroughText(kRounding, c.c1Pf);
   m_c2 = RoundThroughText(kRounding, c.c2Pf);
   UpdateData(false);
@@ -144,6 +152,7 @@ void CActiveFilterPage::OnHighPassCalc() {
   UpdateData(true);
   if (m_reverse != 0) {
     if (!ComputeReverse(&SallenKeyHighPassQ)) return;
+    m_design = DesignOf(kHighPass);
     UpdateData(false);
     return;
   }
@@ -156,6 +165,9 @@ void CActiveFilterPage::OnHighPassCalc() {
     return;
   }
   const ResistorPair r = SallenKeyHighPassResistors(m_c1, m_frequency, ResponseOf());
+  m_design = DesignOf(kHighPass);
+  m_design.r1Ohms = r.r1Ohms;
+  m_design.r2Ohms = r.r2Ohms;
   m_r1 = RoundThroughText(kRounding, r.r1Ohms);
   m_r2 = RoundThroughText(kRounding, r.r2Ohms);
   UpdateData(false);

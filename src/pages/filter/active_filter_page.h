@@ -16,8 +16,21 @@ namespace ohm {
 class CActiveFilterPage : public CCalcPage, public ids::ActiveFilterPage {
  public:
   // Radio indexes.
-  enum FilterType { kLowPass = 0, kHighPass = 1 };
-  enum Response { kButterworth = 0, kBessel = 1 };
+  enum FilterType : int { kLowPass = 0, kHighPass = 1 };
+  enum Response : int { kButterworth = 0, kBessel = 1 };
+
+  // What the last computation designed, for the panel: the type of the button that ran it,
+  // the response, forward or reverse, and the four parts (forward, the computed pair before the
+  // page's rounding).
+  struct Design {
+    FilterType type = kLowPass;
+    Response response = kButterworth;
+    bool reverse = false;
+    double c1Pf = 0;
+    double c2Pf = 0;
+    double r1Ohms = 0;
+    double r2Ohms = 0;
+  };
 
   CActiveFilterPage();
 
@@ -30,6 +43,9 @@ class CActiveFilterPage : public CCalcPage, public ids::ActiveFilterPage {
   void OnLowPassCalc();
   void OnHighPassCalc();
 
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // active_filter_panel.cpp
+
  private:
   // The schematic and compute button of the filter type; outside reverse mode also which of
   // the part fields are inputs.
@@ -39,6 +55,8 @@ class CActiveFilterPage : public CCalcPage, public ids::ActiveFilterPage {
   // been shown). Q comes from the type's own formula.
   bool ComputeReverse(double (*quality)(double, double, double, double));
   SallenKeyResponse ResponseOf() const;
+  // The design of the parts as they are now, for a computation of that type.
+  Design DesignOf(FilterType type) const;
 
   int m_filterType = kLowPass;
   int m_response = kButterworth;
@@ -49,6 +67,7 @@ class CActiveFilterPage : public CCalcPage, public ids::ActiveFilterPage {
   double m_frequency = 0;  // KHz, -3 dB
   int m_reverse = 0;
   std::string m_qText;
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -81,6 +81,13 @@ void CDiffLpfPage::ComputeReverse(DiffLpfShape shape, double ratio) {
     MessageBox(kRatioMessage);
     return;
   }
+  m_design = Design{static_cast<Response>(m_response),
+                    true,
+                    r1,
+                    m_r3 * DiffLpfOhmsPerUnit(m_r3Unit),
+                    r4,
+                    m_c2,
+                    m_c5};
   m_gain = RoundThroughText(kRounding, gain);
   m_frequency = RoundThroughText(kRounding, DiffLpfCornerKhz(shape, r4, m_c5, discriminant));
   UpdateData(false);
@@ -105,6 +112,8 @@ void CDiffLpfPage::ComputeForward(DiffLpfShape shape, double ratio) {
     return;
   }
   const DiffLpfResistors r = DiffLpfDesign(shape, m_gain, m_frequency, m_c5, m_c2, discriminant);
+  m_design =
+      Design{static_cast<Response>(m_response), false, r.r1Ohms, r.r3Ohms, r.r4Ohms, m_c2, m_c5};
   const DiffLpfShownResistance r1 = DiffLpfShowResistance(r.r1Ohms);
   const DiffLpfShownResistance r3 = DiffLpfShowResistance(r.r3Ohms);
   const DiffLpfShownResistance r4 = DiffLpfShowResistance(r.r4Ohms);

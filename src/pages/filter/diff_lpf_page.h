@@ -11,7 +11,20 @@ namespace ohm {
 
 class CDiffLpfPage : public CCalcPage, public ids::DiffLpfPage {
  public:
-  enum Response { kButterworth = 0, kBessel = 1 };
+  enum Response : int { kButterworth = 0, kBessel = 1 };
+
+  // What the last computation designed, for the panel: the response, forward or reverse, and
+  // the five parts in Ω and pF (forward, the three resistors before the page's rounding and its
+  // choice of Ω or KΩ).
+  struct Design {
+    Response response = kButterworth;
+    bool reverse = false;
+    double r1Ohms = 0;
+    double r3Ohms = 0;
+    double r4Ohms = 0;
+    double c2Pf = 0;
+    double c5Pf = 0;
+  };
 
   CDiffLpfPage();
 
@@ -20,6 +33,9 @@ class CDiffLpfPage : public CCalcPage, public ids::DiffLpfPage {
 
   void OnReverse();
   void OnCalc();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // diff_lpf_panel.cpp
 
  private:
   void ComputeReverse(DiffLpfShape shape, double ratio);
@@ -37,6 +53,7 @@ class CDiffLpfPage : public CCalcPage, public ids::DiffLpfPage {
   int m_r1Unit = 0;  // 0 Ω, 1 KΩ
   int m_r3Unit = 0;
   int m_r4Unit = 0;
+  Design m_design;
 };
 
 }  // namespace ohm

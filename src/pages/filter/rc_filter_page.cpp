@@ -35,6 +35,7 @@ bool CRcFilterPage::OnCommand(int controlId, Notify code) {
 
 void CRcFilterPage::OnCalc() {
   UpdateData(true);
+  m_design = Design{static_cast<Mode>(m_mode), m_resistance, m_capacitance};
   // Only the two inputs of the mode are checked: the field being computed may hold anything.
   switch (m_mode) {
     case kComputeF:
@@ -49,14 +50,16 @@ void CRcFilterPage::OnCalc() {
         MessageBox(kNotPositiveMessage);
         return;
       }
-      m_resistance = RoundThroughText(kPartRounding, RcResistanceOhms(m_frequency, m_capacitance));
+      m_design.ohms = RcResistanceOhms(m_frequency, m_capacitance);
+      m_resistance = RoundThroughText(kPartRounding, m_design.ohms);
       break;
     case kComputeC:
       if (m_frequency <= 0 || m_resistance <= 0) {
         MessageBox(kNotPositiveMessage);
         return;
       }
-      m_capacitance = RoundThroughText(kPartRounding, RcCapacitancePf(m_resistance, m_frequency));
+      m_design.picofarads = RcCapacitancePf(m_resistance, m_frequency);
+      m_capacitance = RoundThroughText(kPartRounding, m_design.picofarads);
       break;
     default:
       break;

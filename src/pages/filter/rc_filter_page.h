@@ -12,7 +12,15 @@ namespace ohm {
 class CRcFilterPage : public CCalcPage, public ids::RcFilterPage {
  public:
   // The radio index: which of the three values is computed from the other two.
-  enum Mode { kComputeF = 0, kComputeR = 1, kComputeC = 2 };
+  enum Mode : int { kComputeF = 0, kComputeR = 1, kComputeC = 2 };
+
+  // What the last computation designed, for the panel: the mode and both parts, the computed
+  // one before the page's rounding.
+  struct Design {
+    Mode mode = kComputeF;
+    double ohms = 0;
+    double picofarads = 0;
+  };
 
   CRcFilterPage();
 
@@ -24,6 +32,9 @@ class CRcFilterPage : public CCalcPage, public ids::RcFilterPage {
   void OnModeR();
   void OnModeC();
 
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // rc_filter_panel.cpp
+
  private:
   // Enables the two inputs of a mode and disables the field it computes.
   void EnableInputs(bool capacitance, bool resistance, bool frequency);
@@ -32,6 +43,7 @@ class CRcFilterPage : public CCalcPage, public ids::RcFilterPage {
   double m_frequency = 0;    // KHz
   double m_resistance = 0;   // Ω
   int m_mode = kComputeF;
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -1,17 +1,22 @@
 // When the panel changes: it listens to every page, and after a computation that the user
-// started on the visible page has pushed its results, it rebuilds that page's panel from the
-// page's fields. Typing changes nothing (no push), a failed check changes nothing (it returns
-// before the push), and a page keeps its last panel while another one is shown.
+// started on the visible page has pushed its results, it asks that page for its panel (each
+// page builds its own from the design its handler filled, CCalcPage::Panel). Typing changes nothing
+// (no push), a failed check changes nothing (it returns before the push), and a page keeps its last
+// panel while another one is shown.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <span>
+#include <string_view>
 
 #include "dialog/dialog.h"
 #include "engineering/panel_model.h"
 
 namespace ohm::eng {
+
+// The line the panel shows for a page without one (information, help, equations, colour code).
+std::string_view NoPanelText();
 
 class PanelController : public CommandListener {
  public:
@@ -23,6 +28,10 @@ class PanelController : public CommandListener {
   PanelController& operator=(const PanelController&) = delete;
 
   void CommandEnded(CDialog& dialog, int controlId, bool pushed) override;
+
+  // Whether that page has a panel (CCalcPage::HasPanel); false for a template it does not
+  // listen to.
+  bool HasPanel(int templateId) const;
 
   // The panel of that page after its last computation; null before it has one.
   const PanelModel* ModelFor(int templateId) const;
