@@ -76,30 +76,36 @@ std::optional<Key> DialogKey(const QKeyEvent& event) {
 }
 
 const char* const kCurrentProperty = "ohmboxCurrent";
-const char* const kStretchProperty = "ohmboxStretch";
-
-// 0 when the text fits `room` pixels in the font; otherwise the widest stretch, down to
-// `floor` percent, that makes it fit (the floor when none does).
-int StretchToFit(const QFont& font, const QString& text, int room, int floor) {
-  if (QFontMetrics(font).horizontalAdvance(text) <= room) return 0;
-  QFont narrow = font;
-  int stretch = 99;
-  for (; stretch > floor; --stretch) {
-    narrow.setStretch(stretch);
-    if (QFontMetrics(narrow).horizontalAdvance(text) <= room) break;
+// The view's measure for one widget: the dialog's font, and for a paragraph or a field the
+// widget itself (a label lays its lines out as it draws them; a field knows its own frame).
+class WidgetMeasure : public TextMeasure {
+ public:
+  WidgetMeasure(QtTextMeasure& font, QWidget* widget) : m_font(font), m_widget(widget) {}
+  int LineWidth(const std::string& text, int stretch) override {
+    return m_font.LineWidth(text, stretch);
   }
-  return stretch;
-}
+  int LineHeight(int stretch) override { return m_font.LineHeight(stretch); }
+  int ParagraphHeight(const std::string& text, int width, int stretch) override {
+    auto* label = qobject_cast<QLabel*>(m_widget);
+    if (label == nullptr) return m_font.ParagraphHeight(text, width, stretch);
+    SetStretch(label, stretch);
+    return label->heightForWidth(width);
+  }
+  int FieldPadding(bool framed) override {
+    auto* edit = qobject_cast<QLineEdit*>(m_widget);
+    if (edit == nullptr) return m_font.FieldPadding(framed);
+    const QMargins margins = edit->textMargins();
+    const int frame = edit->hasFrame() ? 2 * edit->style()->pixelMetric(
+                                                 QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                                       : 0;
+    return frame + margins.left() + margins.right() + 4;
+  }
 
-// Draws the widget's text at that stretch (0: the dialog's font as it is); only the stretch is
-// set, everything else comes from the dialog.
-void SetStretch(QWidget* widget, int stretch) {
-  if (widget->property(kStretchProperty).toInt() == stretch) return;
-  widget->setProperty(kStretchProperty, stretch);
-  QFont font;
-  if (stretch != 0) font.setStretch(stretch);
-  widget->setFont(font);
-}
+ private:
+  QtTextMeasure& m_font;
+  QWidget* m_widget;
+};
+
 const char* const kGreyedProperty = "ohmboxGreyed";
 const char* const kFocusPolicyProperty = "ohmboxFocusPolicy";
 const char* const kReadOnlyProperty = "ohmboxReadOnly";
@@ -140,11 +146,11 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* root) : m_dialog(dialog), m
   m_root->setProperty(kViewProperty, QVariant::fromValue(static_cast<void*>(this)));
   m_root->setFont(TemplateFont(dialog.Template().fontFace, dialog.Template().fontPoints));
   m_root->installEventFilter(this);
+  m_measure = std::make_unique<QtTextMeasure>(m_root->font());
+  m_fit = std::make_unique<TextFit>(dialog, m_measure->Metrics(kNoStretch).lineSpacing());
   for (ControlState& control : m_dialog.Controls()) BuildControl(control);
   for (Placed& placed : m_placed) {
-    if (!placed.singleLine) continue;
-    FindRoomToGrow(placed);
-    Place(placed);
+    if (m_fit->Rule(placed.index) == FitRule::Line) Place(placed);
   }
   // Stacking as dialog managers do it: the first control in the tab order on top, and group
   // boxes beneath everything, since a frame only surrounds the controls it groups.
@@ -215,6 +221,7 @@ void QtDialogView::SetZoom(double zoom, QPoint offset) {
   if (fontChanged) {
     m_root->setFont(
         TemplateFont(m_dialog.Template().fontFace, m_dialog.Template().fontPoints, zoom));
+    m_measure = std::make_unique<QtTextMeasure>(m_root->font());
   }
   for (const Placed& placed : m_placed) Place(placed);
   for (const auto& child : m_children) {
@@ -223,84 +230,34 @@ void QtDialogView::SetZoom(double zoom, QPoint offset) {
   }
 }
 
-// The free space beside a label on its row: up to the next control and within the group box
-// around it and the dialog, in template pixels.
-void QtDialogView::FindRoomToGrow(Placed& label) const {
-  const QRect& own = label.base;
-  label.minLeft = 0;
-  label.maxRight = BaseSize().width() - 1;
-  for (const Placed& other : m_placed) {
-    if (&other == &label) continue;
-    const QRect& r = other.base;
-    if (other.tpl->kind == ControlKind::GroupBox) {
-      if (!r.contains(own)) continue;
-      label.minLeft = std::max(label.minLeft, r.left() + 3);
-      label.maxRight = std::min(label.maxRight, r.right() - 3);
-      continue;
-    }
-    if (r.bottom() < own.top() || r.top() > own.bottom() || r.intersects(own)) continue;
-    if (r.left() > own.left()) label.maxRight = std::min(label.maxRight, r.left() - 2);
-    if (r.right() < own.right()) label.minLeft = std::max(label.minLeft, r.right() + 2);
-  }
-  label.minLeft = std::min(label.minLeft, own.left());
-  label.maxRight = std::max(label.maxRight, own.right());
-}
-
-// A label of one line is never wrapped: where its text is wider or taller than the template
-// rectangle (another face than the one the layout was drawn with), the label grows to the
-// text, away from the side it is aligned to, as far as the free space beside it goes; a text
-// wider still is drawn narrower (two-letter units such as "mm" in a sans face need the most).
+// Each text where the fitting rules put it, at the stretch they chose (dialog/text_fit.h).
 void QtDialogView::Place(const Placed& placed) {
-  QRect rect = Scaled(placed.base).translated(m_offset);
-  if (placed.singleLine) {
-    auto* label = static_cast<QLabel*>(placed.widget);
-    const QFont dialogFont = label->parentWidget()->font();
-    const int need = QFontMetrics(dialogFont).horizontalAdvance(label->text());
-    const int minLeft = static_cast<int>(std::lround(placed.minLeft * m_zoom)) + m_offset.x();
-    const int maxRight = static_cast<int>(std::lround(placed.maxRight * m_zoom)) + m_offset.x();
-    if (need > rect.width()) {
-      const int extra = need - rect.width();
-      if (placed.tpl->align == TextAlign::Right) {
-        rect.setLeft(std::max(minLeft, rect.left() - extra));
-      } else if (placed.tpl->align == TextAlign::Center) {
-        rect.setLeft(std::max(minLeft, rect.left() - extra / 2));
-        rect.setRight(std::min(maxRight, rect.right() + extra - extra / 2));
-      } else {
-        rect.setRight(std::min(maxRight, rect.left() + need - 1));
-      }
-    }
-    SetStretch(label, StretchToFit(dialogFont, label->text(), rect.width(), 65));
-    const int height = QFontMetrics(label->font()).height();
-    if (height > rect.height()) rect.setHeight(height);
-  } else if (auto* label = qobject_cast<QLabel*>(placed.widget)) {
-    // A paragraph keeps its rectangle: where its lines need more height in this face or at
-    // this size, it is drawn a little narrower, and only then taller.
-    // Laying out a paragraph is the costly part of placing it (the window's first paragraphs
-    // are laid out before it maps), so each stretch is measured once.
-    SetStretch(label, 0);
-    int needed = label->heightForWidth(rect.width());
-    for (int stretch = 99; stretch >= 85 && needed > rect.height(); --stretch) {
-      SetStretch(label, stretch);
-      needed = label->heightForWidth(rect.width());
-    }
-    rect.setHeight(std::max(rect.height(), needed));
+  QWidget* widget = placed.widget;
+  WidgetMeasure measure(*m_measure, widget);
+  std::string text;
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    text = label->text().toStdString();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    text = edit->text().toStdString();
   }
-  placed.widget->setGeometry(rect);
-  if (auto* edit = qobject_cast<QLineEdit*>(placed.widget)) FitEditText(edit);
-  if (auto* text = qobject_cast<QTextEdit*>(placed.widget)) {
-    text->setTabStopDistance(8 * text->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+  const FittedText fitted =
+      m_fit->Fit(placed.index, text, m_zoom, m_offset.x(), m_offset.y(), measure);
+  widget->setGeometry(ToQt(fitted.rect));
+  if (m_fit->Rule(placed.index) != FitRule::None) SetStretch(widget, fitted.stretch);
+  if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+    rich->setTabStopDistance(8 * rich->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   }
 }
 
-// A number longer than its field (a face wider than the layout's) is drawn a little narrower,
-// down to 85 %, so that its last digits show.
+// A field's text the program or the user replaced: drawn narrower where it is too long.
 void QtDialogView::FitEditText(QLineEdit* edit) {
-  const QMargins margins = edit->textMargins();
-  const int frame =
-      edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
-                       : 0;
-  const int room = edit->width() - frame - margins.left() - margins.right() - 4;
-  SetStretch(edit, StretchToFit(edit->parentWidget()->font(), edit->text(), room, 85));
+  const QVariant index = edit->property("ohmboxTemplateIndex");
+  if (!index.isValid()) return;
+  WidgetMeasure measure(*m_measure, edit);
+  SetStretch(edit, m_fit
+                       ->Fit(static_cast<std::size_t>(index.toInt()), edit->text().toStdString(),
+                             m_zoom, m_offset.x(), m_offset.y(), measure)
+                       .stretch);
 }
 
 void QtDialogView::PlaceWidget(QWidget* widget) {
@@ -492,15 +449,12 @@ void QtDialogView::BuildControl(ControlState& control) {
   }
 
   widget->setProperty(kControlProperty, id);
-  const QRect base = ToQt(m_dialog.MapDialogRect(tpl.rect));
-  bool singleLine = false;
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
-    singleLine = base.height() < 2 * QFontMetrics(label->font()).lineSpacing();
-    label->setWordWrap(!singleLine);
-  }
+  const std::size_t index = m_placed.size();
+  const bool singleLine = m_fit->Rule(index) == FitRule::Line;
+  if (auto* label = qobject_cast<QLabel*>(widget)) label->setWordWrap(!singleLine);
   // Its place in the template, for tools and tests (the stacking below reorders the widgets).
-  widget->setProperty("ohmboxTemplateIndex", static_cast<int>(m_placed.size()));
-  m_placed.push_back(Placed{widget, &tpl, base, singleLine});
+  widget->setProperty("ohmboxTemplateIndex", static_cast<int>(index));
+  m_placed.push_back(Placed{widget, index});
   // A label of one line is placed once every control is there (it grows into free space).
   if (!singleLine) Place(m_placed.back());
   // Labels and pictures that report nothing let clicks through to what lies under them (a

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "dialog/dialog.h"
+#include "dialog/text_fit.h"
+#include "qt/text_measure.h"
 
 namespace ohm::qt {
 
@@ -65,19 +67,14 @@ class QtDialogView : public QObject, public DialogView {
  private:
   struct Placed {
     QWidget* widget;
-    const ControlTemplate* tpl;
-    QRect base;       // the template rectangle in pixels at zoom 1
-    bool singleLine;  // a label of one line: never wrapped, widened to its text
-    int minLeft = 0;  // how far such a label may grow without covering another control
-    int maxRight = 0;
+    std::size_t index;  // in the template, and in the fitting rules
   };
 
   void BuildControl(ControlState& control);
   void Place(const Placed& placed);
   void PlaceWidget(QWidget* widget);
-  static void FitEditText(QLineEdit* edit);
+  void FitEditText(QLineEdit* edit);
   void FitToWindow();
-  void FindRoomToGrow(Placed& label) const;
   void ShowCurrentPage();
   QtDialogView& BuildChild(CDialog& child);
   void Sync(const ControlState& control, QWidget* widget, unsigned changes);
@@ -92,6 +89,8 @@ class QtDialogView : public QObject, public DialogView {
   std::map<int, QWidget*> m_widgets;
   std::vector<QWidget*> m_stacking;  // every control's widget, in tab order, while building
   std::vector<Placed> m_placed;
+  std::unique_ptr<QtTextMeasure> m_measure;  // the dialog's font at the current zoom
+  std::unique_ptr<TextFit> m_fit;
   double m_zoom = 1.0;
   QPoint m_offset;
   int m_reservedRight = 0;

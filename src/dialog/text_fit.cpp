@@ -1,0 +1,165 @@
+#include "dialog/text_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "dialog/dialog.h"
+
+namespace ohm {
+namespace {
+
+int Round(double value) { return static_cast<int>(std::lround(value)); }
+
+// The last pixel of a rectangle across and down (rectangles exclude their right and bottom).
+int LastX(const PixelRect& r) { return r.right - 1; }
+int LastY(const PixelRect& r) { return r.bottom - 1; }
+bool IsEmpty(const PixelRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return !IsEmpty(outer) && !IsEmpty(inner) && inner.left >= outer.left &&
+         inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+}
+
+bool Intersects(const PixelRect& a, const PixelRect& b) {
+  return !IsEmpty(a) && !IsEmpty(b) && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+         b.top < a.bottom;
+}
+
+FitRule RuleFor(const FitControl& control, int lineSpacing) {
+  switch (control.kind) {
+    case ControlKind::Static:
+      return control.rect.Height() < 2 * lineSpacing ? FitRule::Line : FitRule::Paragraph;
+    case ControlKind::Edit:
+      return control.multiLine ? FitRule::None : FitRule::Number;
+    default:
+      return FitRule::None;
+  }
+}
+
+std::vector<FitControl> ControlsOf(const CDialog& dialog) {
+  std::vector<FitControl> controls;
+  for (const ControlTemplate& tpl : dialog.Template().controls) {
+    controls.push_back(FitControl{.kind = tpl.kind,
+                                  .align = tpl.align,
+                                  .rect = dialog.MapDialogRect(tpl.rect),
+                                  .multiLine = tpl.multiLine,
+                                  .border = tpl.border});
+  }
+  return controls;
+}
+
+// The same, with the width at full stretch measured already.
+int StretchToFit(const std::string& text, int fullWidth, int room, int floor,
+                 TextMeasure& measure) {
+  if (fullWidth <= room) return kNoStretch;
+  int stretch = kNoStretch - 1;
+  for (; stretch > floor; --stretch) {
+    if (measure.LineWidth(text, stretch) <= room) break;
+  }
+  return stretch;
+}
+
+}  // namespace
+
+PixelRect ScaleRect(const PixelRect& rect, double zoom) {
+  return PixelRect{Round(rect.left * zoom), Round(rect.top * zoom), Round(rect.right * zoom),
+                   Round(rect.bottom * zoom)};
+}
+
+int StretchToFit(const std::string& text, int room, int floor, TextMeasure& measure) {
+  return StretchToFit(text, measure.LineWidth(text, kNoStretch), room, floor, measure);
+}
+
+TextFit::TextFit(std::vector<FitControl> controls, int dialogWidth, int lineSpacing)
+    : m_controls(std::move(controls)) {
+  for (const FitControl& control : m_controls) m_rules.push_back(RuleFor(control, lineSpacing));
+  for (std::size_t i = 0; i < m_controls.size(); ++i) {
+    m_rooms.push_back(m_rules[i] == FitRule::Line
+                          ? FindRoom(i, dialogWidth)
+                          : FitRoom{m_controls[i].rect.left, m_controls[i].rect.right});
+  }
+}
+
+TextFit::TextFit(const CDialog& dialog, int lineSpacing)
+    : TextFit(ControlsOf(dialog), dialog.GetWindowRect().Width(), lineSpacing) {}
+
+// The free space beside a label on its row: up to the next control on either side, a few
+// pixels clear of it, and within the group box around the label and the dialog.
+FitRoom TextFit::FindRoom(std::size_t index, int dialogWidth) const {
+  const PixelRect& own = m_controls[index].rect;
+  int minLeft = 0;
+  int maxLast = dialogWidth - 1;
+  for (std::size_t i = 0; i < m_controls.size(); ++i) {
+    if (i == index) continue;
+    const PixelRect& r = m_controls[i].rect;
+    if (m_controls[i].kind == ControlKind::GroupBox) {
+      // The frame line is drawn on the group box's edge; keep three pixels inside it.
+      if (!Contains(r, own)) continue;
+      minLeft = std::max(minLeft, r.left + 3);
+      maxLast = std::min(maxLast, LastX(r) - 3);
+      continue;
+    }
+    if (LastY(r) < own.top || r.top > LastY(own) || Intersects(r, own)) continue;
+    if (r.left > own.left) maxLast = std::min(maxLast, r.left - 2);
+    if (LastX(r) < LastX(own)) minLeft = std::max(minLeft, LastX(r) + 2);
+  }
+  return FitRoom{std::min(minLeft, own.left), std::max(maxLast, LastX(own)) + 1};
+}
+
+FittedText TextFit::Fit(std::size_t index, const std::string& text, double zoom, int dx, int dy,
+                        TextMeasure& measure) const {
+  const FitControl& control = m_controls.at(index);
+  PixelRect rect = ScaleRect(control.rect, zoom);
+  rect = PixelRect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+  FittedText fitted{rect, kNoStretch};
+  switch (m_rules[index]) {
+    case FitRule::None:
+      break;
+    case FitRule::Line: {
+      // The room's edges scale as pixels of their own, as the label's edges do.
+      const FitRoom& room = m_rooms[index];
+      const int minLeft = Round(room.left * zoom) + dx;
+      const int maxRight = Round((room.right - 1) * zoom) + dx + 1;
+      const int need = measure.LineWidth(text, kNoStretch);
+      if (need > rect.Width()) {
+        const int extra = need - rect.Width();
+        switch (control.align) {
+          case TextAlign::Right:
+            rect.left = std::max(minLeft, rect.left - extra);
+            break;
+          case TextAlign::Center:
+            rect.left = std::max(minLeft, rect.left - extra / 2);
+            rect.right = std::min(maxRight, rect.right + extra - extra / 2);
+            break;
+          case TextAlign::Left:
+            rect.right = std::min(maxRight, rect.left + need);
+            break;
+        }
+      }
+      fitted.stretch = StretchToFit(text, need, rect.Width(), kLineStretchFloor, measure);
+      rect.bottom = std::max(rect.bottom, rect.top + measure.LineHeight(fitted.stretch));
+      fitted.rect = rect;
+      break;
+    }
+    case FitRule::Paragraph: {
+      // Laying out a paragraph is the costly measure: each stretch is tried once, widest first.
+      int needed = measure.ParagraphHeight(text, rect.Width(), kNoStretch);
+      for (int stretch = kNoStretch - 1;
+           stretch >= kParagraphStretchFloor && needed > rect.Height(); --stretch) {
+        fitted.stretch = stretch;
+        needed = measure.ParagraphHeight(text, rect.Width(), stretch);
+      }
+      rect.bottom = std::max(rect.bottom, rect.top + needed);
+      fitted.rect = rect;
+      break;
+    }
+    case FitRule::Number:
+      fitted.stretch = StretchToFit(text, rect.Width() - measure.FieldPadding(control.border),
+                                    kNumberStretchFloor, measure);
+      break;
+  }
+  return fitted;
+}
+
+}  // namespace ohm

@@ -1,0 +1,125 @@
+// Text that fits its control in whatever face the front end draws with. The templates were laid
+// out for one Song face; another face, or the same one at another zoom, draws some texts wider
+// or taller than their rectangles. These rules decide, once for every front end, where each text
+// is drawn and how much narrower:
+//
+// - a label of one line never wraps: where its text is wider than its rectangle it first grows
+//   into the free space on its row, away from the side it is aligned to (never over another
+//   control, never across the frame of the group box around it, never out of the dialog), and
+//   beyond that it is drawn narrower, down to kLineStretchFloor percent of the face's width;
+// - a paragraph (a label two lines tall or more) keeps its width: it is drawn narrower, down to
+//   kParagraphStretchFloor percent, until its lines fit the height, and only then grows taller;
+// - a number longer than its field is drawn narrower, down to kNumberStretchFloor percent, so
+//   that its last digits still show.
+//
+// A front end supplies only the measure (`TextMeasure`: its dialog font at the current zoom,
+// drawn at a stretch) and draws the result: the rectangle and the stretch of each text.
+//
+// Use: build one `TextFit` per dialog from its template (`TextFit(dialog)` or from plain
+// `FitControl`s), then for each control with a text call `Fit` whenever the text or the zoom
+// changes. Rectangles are in pixels: the template's at zoom 1, the result at the zoom asked for.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "dialog/dialog_template.h"
+#include "dialog/win_types.h"
+
+namespace ohm {
+
+class CDialog;
+
+// The narrowest a text is drawn, in percent of the face's own width.
+inline constexpr int kLineStretchFloor = 65;
+inline constexpr int kParagraphStretchFloor = 85;
+inline constexpr int kNumberStretchFloor = 85;
+// The face as it is: no narrowing.
+inline constexpr int kNoStretch = 100;
+
+// The front end's measure of texts in the dialog's font at the zoom being fitted. `stretch` is
+// the width of the face in percent (100: as it is; 85: every glyph 85 % as wide, as a
+// condensed face or a horizontally scaled font draws it). Texts are UTF-8.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  // The advance width in pixels of `text` on one line.
+  virtual int LineWidth(const std::string& text, int stretch) = 0;
+  // The height in pixels of one line of text.
+  virtual int LineHeight(int stretch) = 0;
+  // The height in pixels that `text` takes broken into lines at most `width` pixels wide, as the
+  // front end breaks a paragraph.
+  virtual int ParagraphHeight(const std::string& text, int width, int stretch) = 0;
+  // The pixels of a field's width that its text cannot use: frame and inner margins, both
+  // sides together; `framed` is the field's border.
+  virtual int FieldPadding(bool framed) = 0;
+};
+
+// How a control's text is fitted.
+enum class FitRule {
+  None,       // drawn by the front end as it is (buttons, frames, pictures, lists...)
+  Line,       // a label of one line
+  Paragraph,  // a label of two lines or more
+  Number,     // the text of a one-line edit
+};
+
+// One control of a dialog as the fitting sees it.
+struct FitControl {
+  ControlKind kind = ControlKind::Static;
+  TextAlign align = TextAlign::Left;
+  PixelRect rect;          // the template rectangle in pixels at zoom 1
+  bool multiLine = false;  // edits
+  bool border = true;      // edits
+};
+
+// Where a label of one line may grow: the pixels from `left` up to (not including) `right`.
+struct FitRoom {
+  int left = 0;
+  int right = 0;
+  friend bool operator==(const FitRoom&, const FitRoom&) = default;
+};
+
+// Where and how a text is drawn.
+struct FittedText {
+  PixelRect rect;            // the control's rectangle at the zoom asked for
+  int stretch = kNoStretch;  // the width of the face, in percent
+  friend bool operator==(const FittedText&, const FittedText&) = default;
+};
+
+// A rectangle in pixels at zoom 1 drawn at `zoom`: each edge rounded on its own, so that
+// controls that touch at zoom 1 still touch.
+PixelRect ScaleRect(const PixelRect& rect, double zoom);
+
+// The widest stretch, from kNoStretch down to `floor`, at which `text` fits `room` pixels on
+// one line; `floor` when none does.
+int StretchToFit(const std::string& text, int room, int floor, TextMeasure& measure);
+
+class TextFit {
+ public:
+  // The controls in template order, rectangles in pixels at zoom 1; the dialog's width in those
+  // pixels; the line spacing of the dialog's font at zoom 1 (a label shorter than two lines is a
+  // label of one line).
+  TextFit(std::vector<FitControl> controls, int dialogWidth, int lineSpacing);
+  // A dialog's template as its rectangles map to pixels.
+  TextFit(const CDialog& dialog, int lineSpacing);
+
+  std::size_t Size() const { return m_controls.size(); }
+  FitRule Rule(std::size_t index) const { return m_rules.at(index); }
+  // The free space of a label of one line at zoom 1 (its own rectangle for other controls).
+  FitRoom Room(std::size_t index) const { return m_rooms.at(index); }
+
+  // Control `index` with `text`, drawn at `zoom` and shifted by (`dx`, `dy`), measured with the
+  // dialog's font at that zoom.
+  FittedText Fit(std::size_t index, const std::string& text, double zoom, int dx, int dy,
+                 TextMeasure& measure) const;
+
+ private:
+  FitRoom FindRoom(std::size_t index, int dialogWidth) const;
+
+  std::vector<FitControl> m_controls;
+  std::vector<FitRule> m_rules;
+  std::vector<FitRoom> m_rooms;
+};
+
+}  // namespace ohm

@@ -1,0 +1,41 @@
+// The Qt front end's text measure for the fitting rules (dialog/text_fit.h): a dialog's font at
+// one zoom, with one metrics object per stretch, made the first time that stretch is asked for.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <map>
+#include <string>
+
+#include "dialog/text_fit.h"
+
+class QWidget;
+
+namespace ohm::qt {
+
+class QtTextMeasure : public TextMeasure {
+ public:
+  explicit QtTextMeasure(const QFont& font) : m_font(font) {}
+
+  const QFont& Font() const { return m_font; }
+  const QFontMetrics& Metrics(int stretch);
+
+  int LineWidth(const std::string& text, int stretch) override;
+  int LineHeight(int stretch) override;
+  // The height of the text laid out as a word-wrapped plain-text label would lay it out.
+  int ParagraphHeight(const std::string& text, int width, int stretch) override;
+  // A QLineEdit of the application's style: its frame on either side and Qt's two pixels of
+  // margin.
+  int FieldPadding(bool framed) override;
+
+ private:
+  QFont m_font;
+  std::map<int, QFontMetrics> m_metrics;
+  int m_fieldPadding[2] = {-1, -1};
+};
+
+// The font a widget draws its text in at a stretch (kNoStretch: the dialog's font as it is);
+// only the stretch is set on the widget, everything else comes from the dialog.
+void SetStretch(QWidget* widget, int stretch);
+
+}  // namespace ohm::qt
