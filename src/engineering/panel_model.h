@@ -38,6 +38,12 @@ struct Curve {
   std::string x;     // "Hz" or "s"
   std::string y;     // "dB", "Ω" or "V"
   std::vector<std::array<double, 2>> points;
+  // What it stands for when that is not its name (a standard set's response drawn over the
+  // ideal one keeps the ideal curve's role): empty means the name is the role.
+  std::string role;
+  bool dashed = false;  // drawn dashed: a set of standard parts rather than the ideal design
+  // A range drawn as a shaded band under the curve: {x, lowest y, highest y}; empty for none.
+  std::vector<std::array<double, 3>> band;
 };
 
 struct Marker {

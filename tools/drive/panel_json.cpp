@@ -1,5 +1,7 @@
 #include "drive/panel_json.h"
 
+#include "engineering/panel_view.h"
+
 namespace ohm::drive {
 namespace {
 
@@ -10,6 +12,49 @@ json ResultJson(const eng::Result& result) {
               {"value", result.value},
               {"unit", result.unit},
               {"deviation_pct", result.deviationPct}};
+}
+
+json AxisJson(const eng::AxisView& axis) {
+  json ticks = json::array();
+  for (const eng::Tick& tick : axis.ticks) {
+    ticks.push_back(json{{"value", tick.value}, {"label", tick.label}});
+  }
+  return json{
+      {"quantity", axis.quantity}, {"unit", axis.unit}, {"title", axis.title}, {"min", axis.min},
+      {"max", axis.max},           {"log", axis.log},   {"ticks", ticks},      {"grid", axis.grid}};
+}
+
+json ColoursJson(eng::SeriesRole role) {
+  return json{{"light", eng::HexColour(eng::RoleColour(role, eng::Palette::kLight))},
+              {"dark", eng::HexColour(eng::RoleColour(role, eng::Palette::kDark))}};
+}
+
+json ChartJson(const eng::ChartView& chart) {
+  json series = json::array();
+  for (const eng::SeriesView& s : chart.series) {
+    json entry{{"curve", s.curve},
+               {"role", std::string(eng::RoleKey(s.role))},
+               {"label", s.label},
+               {"dashed", s.dashed},
+               {"colour", ColoursJson(s.role)}};
+    if (!s.band.empty()) entry["band"] = s.band;
+    series.push_back(entry);
+  }
+  json markers = json::array();
+  for (const eng::MarkerView& marker : chart.markers) {
+    markers.push_back(
+        json{{"name", marker.name}, {"x", marker.x}, {"y", marker.y}, {"caption", marker.caption}});
+  }
+  json out{{"series", series}, {"markers", markers}};
+  if (!chart.series.empty()) {
+    out["x"] = AxisJson(chart.x);
+    out["y"] = AxisJson(chart.y);
+  }
+  return out;
+}
+
+json TableJson(const eng::TableView& table) {
+  return json{{"columns", table.columns}, {"rows", table.rows}};
 }
 
 }  // namespace
@@ -48,6 +93,13 @@ json PanelJson(const eng::PanelModel& model) {
   }
   json out{{"parts", parts}, {"curves", curves}, {"markers", markers}};
   if (!model.note.empty()) out["note"] = model.note;
+  // What every front end draws of it, as it reads.
+  const eng::PanelView view = eng::BuildPanelView(model);
+  out["title"] = view.title;
+  out["chart"] = ChartJson(view.chart);
+  out["table"] = TableJson(view.table);
+  out["notes"] = view.notes;
+  out["warnings"] = view.warnings;
   return out;
 }
 
