@@ -1,8 +1,11 @@
 #include "app/main_dlg.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/about_dlg.h"
+#include "dialog/focus_chain.h"
 #include "res/strings.h"
 #include "res/templates.h"
 #include "settings/settings.h"
@@ -51,9 +54,27 @@ bool CMainDlg::OnInitDialog() {
 }
 
 bool CMainDlg::ShowPage(int templateId) {
-  if (FindPage(templateId) == nullptr) return false;
+  CDialog* shown = FindPage(templateId);
+  if (shown == nullptr) return false;
   for (CDialog* page : m_pages) {
-    page->ShowWindow(page->GetTemplateId() == templateId ? SW_SHOWNORMAL : SW_HIDE);
+    page->ShowWindow(page == shown ? SW_SHOWNORMAL : SW_HIDE);
+  }
+  // A key (F1) or a control that cannot take the focus (the icon) changed the page while a
+  // field of the old page had the focus: it would stay on a hidden control, where no focus
+  // shows, Tab walks the hidden page and typing goes nowhere. It moves to the page now shown,
+  // its first control in the tab order, or to the page's navigation button when it has none.
+  CDialog* focusDialog = GetFocusDialog();
+  if (focusDialog != nullptr && focusDialog != this && focusDialog != shown &&
+      !focusDialog->IsWindowVisible()) {
+    const std::vector<TabStop> order = TabOrder(*this);
+    const std::optional<TabStop> next = NextTabStop(order, *this, IDC_PAGE_FRAME, true);
+    if (next && next->dialog == shown) {
+      SetFocusTo(*shown, next->control->id());
+    } else {
+      for (const NavigationEntry& entry : Navigation()) {
+        if (entry.pageTemplate == templateId) SetFocusTo(*this, entry.controlId);
+      }
+    }
   }
   return true;
 }

@@ -107,6 +107,50 @@ TEST_F(MainDlgTest, TabReachesTheVisiblePageAfterTheButtonsAndComesBack) {
   EXPECT_EQ(main.GetFocusId(), CMainDlg::IDC_NAV_COMPENSATION);
 }
 
+// F1 and the icon change the page without taking the focus themselves: a field of the page
+// that goes away must not keep it. It goes to the first control of the page shown; a
+// navigation button that had it keeps it.
+TEST_F(MainDlgTest, APageChangedByKeyOrIconTakesTheFocusAlong) {
+  struct Case {
+    const char* what;
+    bool fromField;  // the focus on the resistor page's first field, else on its button
+    bool byIcon;     // the icon, else F1
+    int shownPage;
+    int focusDialogPage;  // 0: the main window
+    int focusId;
+  };
+  const Case cases[] = {
+      {"F1 in a field", true, false, 145, 145, 1118},
+      {"the icon from a field", true, true, 143, 143, 1113},
+      {"F1 on a button", false, false, 145, 0, CMainDlg::IDC_NAV_RESISTOR_NET},
+      {"the icon from a button", false, true, 143, 0, CMainDlg::IDC_NAV_RESISTOR_NET},
+  };
+  for (const Case& c : cases) {
+    HeadlessHost caseHost;
+    CMainDlg window;
+    window.InitWindow();
+    window.UserClick(CMainDlg::IDC_NAV_RESISTOR_NET);
+    CDialog* resistors = window.FindPage(131);
+    if (c.fromField) {
+      ASSERT_TRUE(resistors->UserFocus(1007)) << c.what;
+    }
+    ASSERT_EQ(window.GetFocusDialog(), c.fromField ? resistors : &window) << c.what;
+    CDialog& at = *window.GetFocusDialog();
+    if (c.byIcon) {
+      EXPECT_TRUE(window.UserClick(CMainDlg::IDC_APP_ICON)) << c.what;
+    } else {
+      EXPECT_TRUE(at.UserKey(window.GetFocusId(), Key::F1)) << c.what;
+    }
+    EXPECT_TRUE(window.FindPage(c.shownPage)->IsWindowVisible()) << c.what;
+    CDialog* expected = c.focusDialogPage == 0 ? &window : window.FindPage(c.focusDialogPage);
+    EXPECT_EQ(window.GetFocusDialog(), expected) << c.what;
+    EXPECT_EQ(window.GetFocusId(), c.focusId) << c.what;
+    // Tab now walks on from there, through what is on screen.
+    window.GetFocusDialog()->UserKey(window.GetFocusId(), Key::Tab);
+    EXPECT_TRUE(window.GetFocusDialog()->IsShownOnScreen()) << c.what;
+  }
+}
+
 TEST_F(MainDlgTest, FeedbackOpensTheMailAddress) {
   main.UserClick(CMainDlg::IDC_FEEDBACK);
   ASSERT_EQ(host.shell.size(), 1u);
