@@ -171,8 +171,15 @@ void DialogWindow::WindowChanged() {
     ShowWindow(m_hwnd, model::IsVisible(m_dialog) ? SW_SHOWNA : SW_HIDE);
     return;
   }
-  const std::wstring caption = Wide(model::Caption(m_dialog));
+  std::string text = model::Caption(m_dialog);
+  if (text.empty() && m_spec.hasCaption) text = m_fallbackCaption;
+  const std::wstring caption = Wide(text);
   if (WindowTextOf(m_hwnd) != caption) SetWindowTextW(m_hwnd, caption.c_str());
+}
+
+void DialogWindow::SetFallbackCaption(const std::string& caption) {
+  m_fallbackCaption = caption;
+  WindowChanged();
 }
 
 void DialogWindow::FocusControl(int controlId) {

@@ -37,6 +37,10 @@ class DialogWindow final : public ViewSink {
   DialogWindow* ChildWindow(const CDialog& child) const;
   const std::vector<std::unique_ptr<DialogWindow>>& ChildWindows() const { return m_children; }
 
+  // The title a captioned window without a caption of its own shows (the page it was opened
+  // from), set before the window is shown.
+  void SetFallbackCaption(const std::string& caption);
+
   // Moves the keyboard focus to a control (the model decided it).
   void FocusControl(int controlId);
 
@@ -68,6 +72,7 @@ class DialogWindow final : public ViewSink {
   std::map<HWND, const ControlSpec*> m_byHandle;
   std::vector<std::unique_ptr<DialogWindow>> m_children;
   bool m_syncing = false;
+  std::string m_fallbackCaption;
 };
 
 }  // namespace ohm::win32

@@ -7,12 +7,16 @@
 #include "win32/windows_api.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // The program is often run from wherever its zip was unpacked, a downloads folder full of
+  // other files: a library loaded later by name comes from the system folder, never from the
+  // program's folder or the current one.
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   // The help text sits in a rich-text box.
   ohm::win32::TemplateOptions options;
-  if (LoadLibraryW(L"msftedit.dll") == nullptr) {
-    LoadLibraryW(L"riched20.dll");
+  if (LoadLibraryExW(L"msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32) == nullptr) {
+    LoadLibraryExW(L"riched20.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     options.richEditClass = L"RichEdit20W";
   }
 

@@ -166,6 +166,8 @@ void RunApplication(const std::string& programPath) {
   theApp.InitInstance();
 }
 
+std::string ApplicationName() { return AfxGetAppName(); }
+
 DialogSpec Describe(const CDialog& dialog) {
   const DialogTemplate& t = dialog.Template();
   DialogSpec spec;
@@ -257,6 +259,13 @@ Rect WindowRect(const CDialog& dialog) {
 }
 
 CDialog* FocusDialog(const CDialog& dialog) { return dialog.GetFocusDialog(); }
+
+std::string CurrentPageName(const CDialog& dialog) {
+  const int button = dialog.CurrentChildControl();
+  if (button == IDC_STATIC) return std::string();
+  const ControlState* state = dialog.FindControl(button);
+  return state != nullptr ? state->text : std::string();
+}
 
 int FocusId(const CDialog& dialog) { return dialog.GetFocusId(); }
 

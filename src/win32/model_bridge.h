@@ -133,6 +133,9 @@ void InstallPlatform(Platform* platform);
 // been closed.
 void RunApplication(const std::string& programPath);
 
+// The application's name, the caption of every message box.
+std::string ApplicationName();
+
 DialogSpec Describe(const CDialog& dialog);
 ControlShown Shown(const CDialog& dialog, int controlId);
 int TemplateId(const CDialog& dialog);
@@ -144,6 +147,9 @@ int ParentControl(const CDialog& dialog);
 bool IsVisible(const CDialog& dialog);
 Rect WindowRect(const CDialog& dialog);  // pixels, in the parent control's client area
 CDialog* FocusDialog(const CDialog& dialog);
+// The name of the page on show in a window with pages (its navigation button's text); empty
+// for a window without pages.
+std::string CurrentPageName(const CDialog& dialog);
 int FocusId(const CDialog& dialog);
 void SetView(CDialog& dialog, ViewSink* sink);
 

@@ -244,6 +244,9 @@ void StateDump::Write(const DialogWindow& main, const std::string* openBox, bool
     json.Key("caption").Value(message.caption).Close('}');
   }
   json.Close(']');
+  json.Key("notices").Open('[');
+  for (const std::string& notice : notices) json.Value(notice);
+  json.Close(']');
   json.Key("shell").Open('[');
   for (const ShellRequest& request : shell) {
     json.Open('{').Key("verb").Value(request.verb).Key("target").Value(request.target).Close('}');

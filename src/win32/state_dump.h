@@ -34,8 +34,9 @@ class StateDump {
 
   std::vector<ShownMessage> messages;
   std::vector<ShellRequest> shell;
-  std::vector<int> modals;  // templates run as modal windows, the main window left out
-  int openDialog = 0;       // the modal window over the main window now, if any
+  std::vector<std::string> notices;  // what the program could not do, as it told the user
+  std::vector<int> modals;           // templates run as modal windows, the main window left out
+  int openDialog = 0;                // the modal window over the main window now, if any
 
   // Writes the state of the main window and its pages; `openBox` is the text of a message box
   // on screen, if one is.

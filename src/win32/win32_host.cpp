@@ -67,20 +67,39 @@ HWND Win32Host::ActiveModalWindow() const {
 void Win32Host::ShowMessage(const std::string& text, const std::string& caption,
                             MessageOrigin origin) {
   m_dump.messages.push_back(ShownMessage{text, caption, origin});
-  // The state names the box once it is on screen: the timer fires in the box's own loop.
-  m_openBox = text;
-  if (m_dump.Enabled()) SetTimer(m_messageWindow, kBoxShownTimer, 1, nullptr);
   // One OK button and no icon, over the window the user is in.
-  MessageBoxW(ActiveModalWindow(), Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
+  m_boxCaption = Wide(caption);
+  ShowBox(ActiveModalWindow(), Wide(text), text, MB_OK);
+}
+
+void Win32Host::ShowBox(HWND owner, const std::wstring& text, const std::string& dumpText,
+                        UINT flags) {
+  // The state names the box once it is on screen: the timer fires in the box's own loop.
+  m_openBox = dumpText;
+  if (m_dump.Enabled()) SetTimer(m_messageWindow, kBoxShownTimer, 1, nullptr);
+  MessageBoxW(owner, text.c_str(), m_boxCaption.c_str(), flags);
   KillTimer(m_messageWindow, kBoxShownTimer);
   m_openBox.reset();
   if (!m_modalStack.empty()) m_dump.Write(*m_modalStack.front(), nullptr, false);
 }
 
+void Win32Host::Notice(HWND owner, const std::wstring& text) {
+  const std::string utf8 = Utf8(text);
+  m_dump.notices.push_back(utf8);
+  m_boxCaption = Wide(model::ApplicationName());
+  ShowBox(owner, text, utf8, MB_OK | MB_ICONWARNING);
+}
+
 void Win32Host::OpenUrl(const std::string& url) {
   m_dump.shell.push_back(ShellRequest{"open", url});
-  // The shell's default verb; whether anything opened is not reported.
-  ShellExecuteW(nullptr, nullptr, Wide(url).c_str(), nullptr, nullptr, SW_SHOW);
+  // The shell's default verb: the browser, or the mail program for a mailto: address. Values
+  // up to 32 are errors (no program for it, a missing file, no memory).
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, nullptr, Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  if (result <= 32) {
+    const bool mail = url.rfind("mailto:", 0) == 0;
+    Notice(ActiveModalWindow(), (mail ? L"无法打开邮件程序：" : L"无法打开网页：") + Wide(url));
+  }
 }
 
 void Win32Host::StartCalculator() {
@@ -88,17 +107,21 @@ void Win32Host::StartCalculator() {
   // The Windows calculator from the system folder, started directly: no shell, no arguments.
   wchar_t folder[MAX_PATH];
   const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return;
-  const std::wstring program = std::wstring(folder, length) + L"\\calc.exe";
-  std::wstring commandLine = L"\"" + program + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process{};
-  if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     nullptr, &startup, &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+  bool started = false;
+  if (length > 0 && length < MAX_PATH) {
+    const std::wstring program = std::wstring(folder, length) + L"\\calc.exe";
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, nullptr, &startup, &process) != FALSE;
+    if (started) {
+      CloseHandle(process.hThread);
+      CloseHandle(process.hProcess);
+    }
   }
+  if (!started) Notice(ActiveModalWindow(), L"无法启动计算器（calc.exe）。");
 }
 
 void Win32Host::FocusChanged(CDialog& dialog, int controlId) {
@@ -143,8 +166,14 @@ int Win32Host::RunModal(CDialog& dialog) {
   auto window = std::make_unique<DialogWindow>(dialog, nullptr, owner, m_options);
   HWND hwnd = window->Handle();
   if (hwnd == nullptr) {
+    // Nothing of it was drawn: the user is told, the window under it stays as it was.
     model::SetModalRunning(dialog, false);
+    Notice(owner, L"无法创建窗口。");
     return -1;
+  }
+  // A window with an empty title (the schematic) is named after the page it was opened from.
+  if (owner != nullptr) {
+    window->SetFallbackCaption(model::CurrentPageName(m_modalStack.front()->Dialog()));
   }
   // Centred over the owner, or on the work area for the main window.
   RECT area{};

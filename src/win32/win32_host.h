@@ -46,6 +46,10 @@ class Win32Host final : public Platform {
   bool FilterKey(const MSG& msg);
   void TrackFocus();
   HWND ActiveModalWindow() const;
+  // Tells the user what the program could not do for them (a window, a link, the calculator),
+  // in a box over `owner`.
+  void Notice(HWND owner, const std::wstring& text);
+  void ShowBox(HWND owner, const std::wstring& text, const std::string& dumpText, UINT flags);
 
   TemplateOptions m_options;
   HWND m_messageWindow = nullptr;
@@ -54,6 +58,7 @@ class Win32Host final : public Platform {
   std::map<const CDialog*, int> m_results;
   HWND m_lastFocus = nullptr;
   std::optional<std::string> m_openBox;  // the text of the message box on screen
+  std::wstring m_boxCaption;
   StateDump m_dump;
 };
 

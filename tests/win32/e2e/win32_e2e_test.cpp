@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -539,13 +540,40 @@ TEST_P(WineEndToEnd, TheWindowShowsWhatTheRunnerAnswers) {
       mismatches << "  message " << i << " caption " << Quote(messages[i]["caption"]) << '\n';
     }
   }
-  // Every message the program showed was a box on screen that the user closed.
-  if (json(user.boxes) != json(std::vector<std::string>([&] {
-        std::vector<std::string> texts;
-        for (const json& m : messages) texts.push_back(m["text"]);
-        return texts;
-      }()))) {
+  // Every message the program showed was a box on screen that the user closed, and so was
+  // every notice of what the program could not do: Wine has no calc.exe, so each request for
+  // the calculator is answered by one.
+  const json& notices = state["notices"];
+  std::vector<std::string> expectedBoxes;
+  for (const json& m : messages) expectedBoxes.push_back(m["text"]);
+  std::vector<std::string> closedMessages;
+  for (const std::string& box : user.boxes) {
+    if (std::find(notices.begin(), notices.end(), json(box)) == notices.end()) {
+      closedMessages.push_back(box);
+    }
+  }
+  if (json(closedMessages) != json(expectedBoxes)) {
     mismatches << "  boxes closed " << json(user.boxes).dump() << " differ from the messages\n";
+  }
+  // A link opens nothing here either when Wine has no program for it, and must then say so;
+  // Wine's own browser stand-in may take it instead, quietly.
+  std::size_t next = 0;
+  bool noticesFit = true;
+  for (const json& request : answer["shell"]) {
+    const std::string target = request["target"];
+    const bool isRun = request["verb"] == "run";
+    const std::string notice = isRun ? "无法启动计算器（calc.exe）。"
+                               : target.rfind("mailto:", 0) == 0 ? "无法打开邮件程序：" + target
+                                                                 : "无法打开网页：" + target;
+    if (next < notices.size() && notices[next] == notice) {
+      ++next;
+    } else if (isRun) {
+      noticesFit = false;
+    }
+  }
+  if (!noticesFit || next != notices.size()) {
+    mismatches << "  notices: window " << notices.dump() << " for the requests "
+               << answer["shell"].dump() << '\n';
   }
   const json expectedModals = answer.value("modal", json::array());
   if (state["modal"] != expectedModals) {
