@@ -1,8 +1,9 @@
 // CHelpPage: the user guide of every page in one read-only rich-text box. The text is written
 // into the box once, by the push that initialises the page; the user scrolls, selects and
-// copies it but cannot change it.
+// copies it but cannot change it. A link under the box opens the About box.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "pages/calc_page.h"
@@ -15,6 +16,13 @@ class CHelpPage : public CCalcPage, public ids::HelpPage {
   CHelpPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
+  // Enter on the focused link opens it, as Space and a click do.
+  bool PreTranslateMessage(MSG* pMsg) override;
+  bool OnCommand(int controlId, Notify code) override;
+  int CursorFor(int controlId) const override;
+  std::optional<Rgb> TextColorFor(int controlId) const override;
+
+  void OnAboutLink();
 
  private:
   std::string m_helpText;

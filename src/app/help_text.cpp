@@ -1,5 +1,6 @@
 // The user guide on the help page: one item per page of the program, in the order of the
-// navigation column, then the calculator shortcut, the thanks and the signature. Items are
+// navigation column, the engineering panel and the keys, then the calculator shortcut, the
+// thanks and the signature. Items are
 // separated by an empty line, and every paragraph of a body starts with a TAB.
 #include "app/help_text.h"
 
@@ -123,6 +124,21 @@ extern const std::string_view kHelpText =
     "\t高音单元的灵敏度通常比低音高,可用L型衰减网络降低其音量."
     "衰减量取两单元灵敏度之差,输入额定阻抗和衰减量(dB),点击<计算>,得到串联电阻R1和并联电阻R2,"
     "总阻抗保持不变.最后还应凭耳朵试听微调衰减量.\n"
+    "\n"
+    "工程面板\n"
+    "\t点击<工程面板>或按F9,在页面右侧显示或隐藏工程面板;页面计算后,面板列出算出的每个元件."
+    "理想值是公式算出的数值,系列是可买到的标准值系列(电阻E24、E96,电容和电感E6、E12,"
+    "绕线为下一档标准漆包线径),标准值是该系列中最接近理想值的数值;"
+    "面板用标准值重新计算本页的主要结果(如fc、Q、Vout),偏差即重新计算的结果相对理想设计的百分比,"
+    "正值偏高,负值偏低.\n"
+    "\t有频率响应或时间曲线的页面,面板下方画出曲线并标出转折点和分频点."
+    "<复制表格>把表格连同表头复制到剪贴板;导出可存为PNG、SVG图片,CSV表格或PDF报告.\n"
+    "\n"
+    "快捷键\n"
+    "\tF1 帮助(本页);F9 显示或隐藏工程面板;F12 调用系统计算器;"
+    "Ctrl+= 放大,Ctrl+- 缩小,Ctrl+0 恢复原始大小;Ctrl+Shift+C 复制本页(页面名称、选项和各项数值);"
+    "F6 在导航按钮、页面和工程面板之间移动;Tab和Shift+Tab在控件之间移动;"
+    "Enter和Esc在页面中不关闭窗口.<关于 Ohmbox>链接在本页下方.\n"
     "\n"
     "18.快捷键F12可调用Windows自带计算器.\n"
     "特别感谢为此软件提出建议和反馈bug的网友们,谢谢!\n"

@@ -159,6 +159,7 @@ QtDialogView::QtDialogView(CDialog& dialog, QWidget* root) : m_dialog(dialog), m
   }
   m_stacking.clear();
   m_dialog.SetView(this);
+  NameFields();
 
   // A page's widgets are built when it is first shown: the model of every page exists from
   // the start, and the window opens without drawing twenty pages nobody has looked at yet.
@@ -558,6 +559,25 @@ void QtDialogView::ControlChanged(int controlId, unsigned changes) {
   const ControlState* control = m_dialog.FindControl(controlId);
   QWidget* widget = WidgetFor(controlId);
   if (control != nullptr && widget != nullptr) Sync(*control, widget, changes);
+  // A label, a unit list or a field shown or hidden may rename the fields beside it: named
+  // again once the handler that changed them has finished.
+  const bool renames =
+      (changes & kChangeVisible) || (control != nullptr && control->kind() != ControlKind::Edit &&
+                                     (changes & (kChangeText | kChangeSelection)));
+  if (renames && !m_namingQueued) {
+    m_namingQueued = true;
+    QTimer::singleShot(0, m_root, [this] { NameFields(); });
+  }
+}
+
+// What a screen reader says for each field: its label and unit ("R1, Ω"), not "edit".
+void QtDialogView::NameFields() {
+  m_namingQueued = false;
+  for (const FieldName& field : FieldAccessibleNames(m_dialog)) {
+    if (QWidget* widget = WidgetFor(field.controlId)) {
+      widget->setAccessibleName(ToQt(field.name));
+    }
+  }
 }
 
 void QtDialogView::WindowChanged() {

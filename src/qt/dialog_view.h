@@ -76,6 +76,7 @@ class QtDialogView : public QObject, public DialogView {
   void FitEditText(QLineEdit* edit);
   void FitToWindow();
   void ShowCurrentPage();
+  void NameFields();
   QtDialogView& BuildChild(CDialog& child);
   void Sync(const ControlState& control, QWidget* widget, unsigned changes);
   void ShowSystemMenu(const QPoint& globalPosition);
@@ -97,6 +98,7 @@ class QtDialogView : public QObject, public DialogView {
   std::vector<std::unique_ptr<QWidget>> m_childRoots;
   std::vector<std::unique_ptr<QtDialogView>> m_children;
   bool m_syncing = false;
+  bool m_namingQueued = false;
 };
 
 // Whether the widget shows its control enabled. A greyed field is drawn with the palette's

@@ -11,6 +11,7 @@
 #include "app/help_text.h"
 #include "app/main_dlg.h"
 #include "dialog/headless_host.h"
+#include "res/strings.h"
 #include "support/code_page.h"
 
 namespace ohm {
@@ -71,6 +72,15 @@ TEST(HelpText, HasEighteenItemsInOrderThenThanksAndASignature) {
     ASSERT_LT(at, lines.size());
     EXPECT_EQ(lines[at++], "") << "an empty line after each item";
   }
+  // The engineering panel and the keys, each a title and its paragraphs, before the last item.
+  for (const char* title : {"工程面板", "快捷键"}) {
+    SCOPED_TRACE(title);
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at++], title);
+    for (; at < lines.size() && !lines[at].empty(); ++at) EXPECT_EQ(lines[at][0], '\t');
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at++], "");
+  }
   ASSERT_EQ(lines.size(), at + 5);
   EXPECT_EQ(lines[at], "18.快捷键F12可调用Windows自带计算器.");
   EXPECT_EQ(lines[at + 1], "特别感谢为此软件提出建议和反馈bug的网友们,谢谢!");
@@ -81,8 +91,30 @@ TEST(HelpText, HasEighteenItemsInOrderThenThanksAndASignature) {
   }
 }
 
+// The two sections on the engineering panel and the keys, as one text.
+std::string_view PanelAndKeys() {
+  const std::string_view text = kHelpText;
+  const auto from = text.find("\n工程面板\n") + 1;
+  const auto to = text.find("\n18.");
+  return text.substr(from, to - from);
+}
+
+TEST(HelpText, SaysWhatThePanelShowsAndListsTheKeys) {
+  const std::string_view sections = PanelAndKeys();
+  for (const char* said :
+       {"F9", "系列", "标准值", "偏差", "复制表格", "PNG", "CSV", "PDF", "F1", "F12",
+        "Ctrl+=", "Ctrl+-", "Ctrl+0", "Ctrl+Shift+C", "F6", "关于 Ohmbox"}) {
+    EXPECT_NE(sections.find(said), std::string_view::npos) << said;
+  }
+}
+
 TEST(HelpText, IsAboutFiveThousandBytesInTheChineseCodePage) {
-  const std::optional<std::size_t> size = test::GbkSize(kHelpText);
+  // The guide to the pages, without the sections on the panel and the keys added after it.
+  std::string pages(kHelpText);
+  const std::string_view added = PanelAndKeys();
+  pages.erase(pages.find(added), added.size());
+  const std::optional<std::size_t> size = test::GbkSize(pages);
+  ASSERT_TRUE(test::GbkSize(kHelpText).has_value()) << "a character has no GBK form";
   ASSERT_TRUE(size.has_value())
       << "a character has no GBK form (or the system cannot convert to GBK)";
   EXPECT_GE(*size, 4500u);
@@ -128,6 +160,24 @@ TEST_F(HelpPageTest, TheTextCannotBeChanged) {
   EXPECT_EQ(box->text, kHelpText);
   EXPECT_TRUE(host.shell.empty());
   EXPECT_TRUE(page->IsWindowVisible());
+}
+
+TEST_F(HelpPageTest, TheLinkUnderTheBoxOpensTheAboutBoxByClickAndByEnter) {
+  main.UserClick(CMainDlg::IDC_NAV_HELP);
+  const ControlState* link = page->FindControl(CHelpPage::IDC_ABOUT_LINK);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->text, "关于 Ohmbox");
+  EXPECT_TRUE(link->visible);
+  // Under the box, inside the page.
+  EXPECT_GE(link->tpl->rect.y, box->tpl->rect.y + box->tpl->rect.h);
+  EXPECT_LE(link->tpl->rect.y + link->tpl->rect.h, page->Template().height);
+  EXPECT_EQ(page->CursorFor(CHelpPage::IDC_ABOUT_LINK), res::IDC_HAND);
+  const std::size_t before = host.modalTemplates.size();
+  EXPECT_TRUE(page->UserClick(CHelpPage::IDC_ABOUT_LINK));
+  ASSERT_EQ(host.modalTemplates.size(), before + 1);
+  EXPECT_EQ(host.modalTemplates.back(), 100);  // the About box
+  page->UserKey(CHelpPage::IDC_ABOUT_LINK, Key::Enter);
+  EXPECT_EQ(host.modalTemplates.size(), before + 2);
 }
 
 TEST_F(HelpPageTest, KeepsItsTextWhileHiddenAndShownAgain) {

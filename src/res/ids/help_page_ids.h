@@ -5,7 +5,8 @@
 
 // clang-format off
 #define OHM_IDS_HELP_PAGE(X) \
-  X(IDC_HELP_TEXT, 1118)
+  X(IDC_HELP_TEXT, 1118)     \
+  X(IDC_ABOUT_LINK, 1119)
 // clang-format on
 
 namespace ohm::ids {
