@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 namespace ohm::eng {
 namespace {
@@ -52,8 +55,10 @@ const ESeries kSeries48{"E48", kE48, 100};
 const ESeries kSeries96{"E96", kE96, 100};
 const ESeries kSeries192{"E192", kE192, 100};
 
-// Powers of ten up to 1e22 are exact doubles; beyond that the product or quotient is rounded
-// twice, which no part value comes near.
+// Powers of ten up to 1e22 are exact doubles, so within that a product or a quotient is the
+// correctly rounded decimal value.
+constexpr int kExactPowers = 22;
+
 double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
 
 }  // namespace
@@ -67,22 +72,36 @@ const ESeries& E192() { return kSeries192; }
 
 double DecimalValue(long long mantissa, int exponent) {
   const double m = static_cast<double>(mantissa);
-  return exponent >= 0 ? m * PowerOfTen(exponent) : m / PowerOfTen(-exponent);
+  if (exponent >= 0 && exponent <= kExactPowers) return m * PowerOfTen(exponent);
+  if (exponent < 0 && exponent >= -kExactPowers) return m / PowerOfTen(-exponent);
+  // Beyond that the power itself is rounded (or, below 1e-308 and above 1e308, out of range):
+  // the library's reading of the decimal text is the nearest double, a subnormal one included,
+  // and infinity above the largest double. Digits and an exponent read alike in every locale.
+  char text[48];
+  std::snprintf(text, sizeof text, "%llde%d", mantissa, exponent);
+  return std::strtod(text, nullptr);
 }
 
 double Nearest(const ESeries& series, double value) {
   if (!(value > 0) || !std::isfinite(value)) return value;
-  // The decade: value = x · 10^exponent with the mantissa scale <= x < 10 · scale. The
-  // logarithm can be off by one at a decade edge; the loop below corrects it.
-  int exponent = static_cast<int>(std::floor(std::log10(value / series.scale)));
-  long double x = static_cast<long double>(value) / std::pow(10.0L, exponent);
-  while (x < series.scale) {
+  // The decade: value = x · 10^exponent with the mantissa scale <= x < 10 · scale. In long
+  // double, whose range holds every double's decade: in double, a subnormal value divided by
+  // the scale may underflow to 0, and the powers of ten below 1e-308 and above 1e308 do not
+  // exist. The logarithm can be off by one at a decade edge; one step corrects it.
+  int scaleExponent = 0;
+  for (int s = series.scale; s >= 10; s /= 10) ++scaleExponent;
+  const long double v = value;
+  int exponent = static_cast<int>(std::floor(std::log10(v))) - scaleExponent;
+  long double x = v / std::pow(10.0L, exponent);
+  if (x < series.scale) {
     --exponent;
     x *= 10;
-  }
-  while (x >= 10.0L * series.scale) {
+  } else if (x >= 10.0L * series.scale) {
     ++exponent;
     x /= 10;
+  }
+  if (!(x >= series.scale && x < 10.0L * series.scale)) {
+    return std::numeric_limits<double>::quiet_NaN();  // a long double without the range
   }
   // The neighbours below and above x; the one above may be the first of the next decade.
   long long below = series.mantissas.front();

@@ -25,10 +25,12 @@ const ESeries& E192();
 // The value of the series nearest to `value` on a logarithmic scale (by ratio: 4.6 lies nearer
 // 4.7 than 4.6 lies near 4.3 when 4.7 / 4.6 < 4.6 / 4.3), in any decade. On an exact tie the
 // larger value. Values that are not positive and finite come back unchanged. The result is the
-// double nearest to the decimal standard value (22 nF is 22 / 1e9, not 2.2 · 1e-8).
+// double nearest to the decimal standard value (22 nF is 22 / 1e9, not 2.2 · 1e-8), from the
+// smallest subnormal double to the largest; infinity when the standard value lies beyond the
+// largest double (1.8e308 for 1.7e308 in E24), which is then no choice.
 double Nearest(const ESeries& series, double value);
 
-// The decimal value mantissa · 10^exponent as the nearest double.
+// The decimal value mantissa · 10^exponent as the nearest double (infinity above the largest).
 double DecimalValue(long long mantissa, int exponent);
 
 }  // namespace ohm::eng

@@ -14,7 +14,9 @@ struct Result {
   std::string name;  // "Vout", "fc", "J", ...
   double value = 0;
   std::string unit;
-  double deviationPct = 0;  // against the same quantity with the ideal part
+  // Against the same quantity with the ideal part; not-a-number (none) when either of the two
+  // cannot be computed (is not finite) or the ideal one is 0 and this one is not.
+  double deviationPct = 0;
 };
 
 // The nearest value of one series (or the next larger wire) and what the page then gives.
@@ -31,6 +33,9 @@ struct PartRow {
   double value = 0;  // the ideal value, in Ω, F, H or mm
   std::string unit;
   std::vector<StandardChoice> standard;
+  // Why a series has no choice, when one has none (its nearest value lies beyond the largest
+  // number); empty otherwise.
+  std::string note;
 };
 
 struct Curve {

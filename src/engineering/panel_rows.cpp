@@ -11,9 +11,12 @@
 namespace ohm::eng {
 namespace {
 
+// A quantity that cannot be computed has no deviation, nor has one from an ideal 0.
 double DeviationPct(double value, double ideal) {
+  if (!std::isfinite(value) || !std::isfinite(ideal)) return std::nan("");
   if (ideal == value) return 0;
-  return (value - ideal) / ideal * 100;
+  const double pct = (value - ideal) / ideal * 100;
+  return std::isfinite(pct) ? pct : std::nan("");
 }
 
 Result WithDeviation(const Quantity& q, const Quantity& ideal) {
@@ -53,8 +56,13 @@ PartRow StandardRow(int control, std::string name, double ideal, PartKind kind,
   PartRow row{control, std::move(name), ideal, UnitOf(kind), {}};
   if (!(ideal > 0) || !std::isfinite(ideal)) return row;
   const std::vector<Quantity> base = recompute(ideal);
+  std::string beyondRange;
   for (const ESeries* series : SeriesOf(kind)) {
     const double value = Nearest(*series, ideal);
+    if (!std::isfinite(value)) {
+      beyondRange += (beyondRange.empty() ? "" : "、") + std::string(series->name);
+      continue;
+    }
     const std::vector<Quantity> results = recompute(value);
     StandardChoice choice{std::string(series->name), value, {}, {}};
     if (!results.empty()) choice.result = WithDeviation(results[0], base[0]);
@@ -62,6 +70,10 @@ PartRow StandardRow(int control, std::string name, double ideal, PartKind kind,
       choice.also.push_back(WithDeviation(results[i], base[i]));
     }
     row.standard.push_back(std::move(choice));
+  }
+  if (!beyondRange.empty()) {
+    row.note =
+        row.name + "：" + beyondRange + " 的最近标准值超出可表示的数值范围（约 1.8e308），无可选";
   }
   return row;
 }

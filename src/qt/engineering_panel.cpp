@@ -165,8 +165,15 @@ void EngineeringPanel::Refresh() {
     m_title->setText(QStringLiteral("标准元件值与响应"));
   }
   FillTable(model);
-  m_note->setText(model != nullptr ? ToQt(model->note) : QString());
-  m_note->setVisible(model != nullptr && !model->note.empty());
+  // The page's remark, then each part's (a series without a choice), a line each.
+  std::string note = model != nullptr ? model->note : std::string();
+  if (model != nullptr) {
+    for (const eng::PartRow& part : model->parts) {
+      if (!part.note.empty()) note += (note.empty() ? "" : "\n") + part.note;
+    }
+  }
+  m_note->setText(ToQt(note));
+  m_note->setVisible(!note.empty());
   if (m_chart != nullptr) m_chart->ShowCurves(model != nullptr ? *model : eng::PanelModel{});
   m_chartHolder->setVisible(m_chart != nullptr && model != nullptr && !model->curves.empty());
   m_table->setVisible(model != nullptr && !model->parts.empty());

@@ -92,7 +92,9 @@ TEST_P(ScenarioCase, AnswersAsExpected) {
   std::string error;
   const nlohmann::json expect = ControlsByNumber(c.scenario, error);
   ASSERT_TRUE(error.empty()) << error;
-  const nlohmann::json answer = ohm::drive::RunScenario(c.scenario);
+  // The answer as the runner writes it: a number that cannot be computed (infinite, not a
+  // number) is written as null, and the tables say null.
+  const nlohmann::json answer = nlohmann::json::parse(ohm::drive::RunScenario(c.scenario).dump());
   const std::string mismatch = ohm::test::JsonMismatch(expect, answer);
   EXPECT_TRUE(mismatch.empty()) << mismatch;
 }

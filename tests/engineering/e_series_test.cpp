@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engineering/wire_sizes.h"
 
@@ -110,6 +111,76 @@ TEST(ESeries, NothingToRoundComesBackUnchanged) {
   EXPECT_EQ(Nearest(E24(), -48), -48);
   EXPECT_TRUE(std::isinf(Nearest(E24(), INFINITY)));
   EXPECT_TRUE(std::isnan(Nearest(E24(), NAN)));
+}
+
+// From the smallest subnormal double to the largest, every value finds its decade: in double a
+// subnormal value divided by the scale underflows and the powers of ten end at 1e±308, which
+// once sent the search round its decade loop for ever (below 2.5e-322) or to a standard value
+// of 0 (up to 1e-307). The result is the decimal standard value as the nearest double, as a
+// typed "5.1e-324" would be: subnormal doubles hold few digits, so 5.1e-324 is the smallest.
+TEST(ESeries, EveryPositiveDoubleFindsItsDecade) {
+  struct Case {
+    const ESeries& series;
+    double value;
+    double nearest;
+  };
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  const double largest = std::numeric_limits<double>::max();
+  const Case cases[] = {
+      {E24(), smallest, 5.1e-324},
+      {E6(), smallest, 4.7e-324},
+      {E192(), 3 * smallest, 1.48e-323},
+      {E24(), 2.5e-322, 2.4e-322},
+      {E96(), 1e-310, 1e-310},
+      {E12(), 3.3e-315, 3.3e-315},
+      {E24(), 9.6e-309, 1e-308},
+      {E24(), std::numeric_limits<double>::min(), 2.2e-308},
+      {E6(), 1e-307, 1e-307},
+      {E12(), 4.6e-300, 4.7e-300},
+      {E24(), 3.31e-30, 3.3e-30},
+      {E96(), 7.2e25, 7.15e25},
+      {E24(), 1e308, 1e308},
+      {E96(), 1.7e308, 1.69e308},
+      {E96(), largest, 1.78e308},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Nearest(c.series, c.value), c.nearest) << c.series.name << " " << c.value;
+  }
+  // Every decade of every series: a value positive and finite, nearer than the widest step.
+  for (const ESeries* series : {&E6(), &E12(), &E24(), &E48(), &E96(), &E192()}) {
+    for (int exponent = -323; exponent <= 307; ++exponent) {
+      for (double m : {1.0, 1.234, 3.3, 9.99}) {
+        const double value = m * std::pow(10.0, exponent);
+        const double nearest = Nearest(*series, value);
+        ASSERT_TRUE(nearest > 0 && std::isfinite(nearest)) << series->name << " " << value;
+        if (value > 1e-300) {
+          EXPECT_NEAR(std::log10(nearest / value), 0, 0.17) << series->name << " " << value;
+        }
+      }
+    }
+  }
+}
+
+// A standard value beyond the largest double (1.8e308 for 1.7e308 in E24) is no choice: it
+// comes back infinite, never as a stand-in number.
+TEST(ESeries, AStandardValueBeyondTheLargestDoubleIsInfinite) {
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_TRUE(std::isinf(Nearest(E24(), 1.7e308)));
+  EXPECT_TRUE(std::isinf(Nearest(E24(), largest)));
+  EXPECT_TRUE(std::isinf(Nearest(E192(), largest)));  // 1.8e308
+  EXPECT_EQ(Nearest(E6(), largest), 1.5e308);         // 2.2e308 lies farther
+  EXPECT_EQ(Nearest(E24(), 1.65e308), 1.6e308);
+}
+
+TEST(ESeries, DecimalValuesBeyondTheExactPowersOfTen) {
+  EXPECT_EQ(DecimalValue(22, -9), 22e-9);
+  EXPECT_EQ(DecimalValue(33, 23), 3.3e24);
+  EXPECT_EQ(DecimalValue(499, -330), 0.0);  // below half the smallest subnormal
+  EXPECT_EQ(DecimalValue(47, -325), 4.7e-324);
+  EXPECT_EQ(DecimalValue(24, -323), 2.4e-322);
+  EXPECT_EQ(DecimalValue(1, -310), 1e-310);
+  EXPECT_EQ(DecimalValue(178, 306), 1.78e308);
+  EXPECT_TRUE(std::isinf(DecimalValue(18, 307)));
 }
 
 // R20 steps of 10^(1/20) from 0.10 to 5.00 mm, rounded as the preferred numbers are (1.40 to

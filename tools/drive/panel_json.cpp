@@ -74,11 +74,13 @@ json PanelJson(const eng::PanelModel& model) {
       }
       standard.push_back(entry);
     }
-    parts.push_back(json{{"control", row.control},
-                         {"name", row.name},
-                         {"value", row.value},
-                         {"unit", row.unit},
-                         {"standard", standard}});
+    json part{{"control", row.control},
+              {"name", row.name},
+              {"value", row.value},
+              {"unit", row.unit},
+              {"standard", standard}};
+    if (!row.note.empty()) part["note"] = row.note;
+    parts.push_back(part);
   }
   json curves = json::array();
   for (const eng::Curve& curve : model.curves) {
