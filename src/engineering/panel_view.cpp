@@ -229,6 +229,10 @@ PanelView BuildPanelView(const PanelModel& model, PlotRoom room) {
     if (end > start) view.notes.push_back(model.note.substr(start, end - start));
     start = end + 1;
   }
+  // A series without a choice (its value beyond the largest number), said by the part's row.
+  for (const PartRow& part : model.parts) {
+    if (!part.note.empty()) view.notes.push_back(part.note);
+  }
   for (const PartRow& part : model.parts) {
     if (!part.standard.empty()) continue;
     const std::string name = PartLabel(part.name);
