@@ -270,7 +270,44 @@ json RunScenario(const json& scenario) {
   }
 }
 
+namespace {
+
+// How deep arrays and objects may nest in a line. A scenario needs four levels; copying and
+// walking a parsed value recurses once a level, so a line nested some 150,000 deep would use
+// up the stack. The line is measured before it is parsed.
+constexpr int kMaxNesting = 100;
+
+// The deepest nesting of brackets and braces outside strings (a malformed line is the parser's
+// to refuse).
+int NestingDepth(std::string_view line) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 std::string RunScenarioLine(std::string_view line) {
+  if (NestingDepth(line) > kMaxNesting) {
+    return json{{"error", "nested deeper than " + std::to_string(kMaxNesting) + " levels"}}.dump();
+  }
   json scenario;
   try {
     scenario = json::parse(line);

@@ -45,7 +45,9 @@ nlohmann::json RunScenario(const nlohmann::json& scenario);
 // resolve them. Throws ScenarioError for a name the dialog does not declare.
 nlohmann::json WithControlNumbers(const nlohmann::json& scenario);
 
-// One line of JSON in, one line of JSON out (no newline). Never throws.
+// One line of JSON in, one line of JSON out (no newline). Never throws. A line whose arrays
+// and objects nest deeper than 100 levels is refused before it is parsed ({"error": "nested
+// deeper than 100 levels"}).
 std::string RunScenarioLine(std::string_view line);
 
 }  // namespace ohm::drive
