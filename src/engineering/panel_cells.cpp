@@ -48,20 +48,26 @@ std::string Significant(double value) {
   return WithMinus(out);
 }
 
-std::string FormatValue(double value, std::string_view unit) {
-  if (!std::isfinite(value)) return "—";
-  const std::string suffix = unit.empty() ? std::string() : " " + std::string(unit);
-  if (!TakesPrefixes(unit) || value == 0) return Significant(value) + suffix;
+PrefixedValue WithPrefix(double value, std::string_view unit) {
+  if (!std::isfinite(value) || !TakesPrefixes(unit) || value == 0) {
+    return {value, std::string(unit), 1};
+  }
   const double magnitude = std::abs(value);
   for (const Prefix& prefix : kPrefixes) {
     // From 1 up in each prefix (999.96 Hz reads "1 kHz"); below 1 pF the smallest.
     if (magnitude >= prefix.factor * 0.99995 || prefix.factor == 1e-12) {
       if (prefix.factor > 1 && !PrefixesUpwards(unit)) continue;
-      return Significant(value / prefix.factor) + " " + std::string(prefix.symbol) +
-             std::string(unit);
+      return {value / prefix.factor, std::string(prefix.symbol) + std::string(unit), prefix.factor};
     }
   }
-  return Significant(value) + suffix;
+  return {value, std::string(unit), 1};
+}
+
+std::string FormatValue(double value, std::string_view unit) {
+  if (!std::isfinite(value)) return "—";
+  const PrefixedValue shown = WithPrefix(value, unit);
+  if (shown.unit.empty()) return Significant(shown.value);
+  return Significant(shown.value) + " " + shown.unit;
 }
 
 std::string FormatDeviation(std::optional<double> percent) {

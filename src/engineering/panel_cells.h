@@ -24,6 +24,15 @@ std::string Significant(double value);
 // unit gives the bare number ("0.7071"). Not finite: "—".
 std::string FormatValue(double value, std::string_view unit);
 
+// A value in the prefixed unit FormatValue would show it in: {4.7, "µF"} for 4.7e-6 F; the
+// factor divides the value (1e-6). Units without prefixes come back as they are.
+struct PrefixedValue {
+  double value;
+  std::string unit;
+  double factor;
+};
+PrefixedValue WithPrefix(double value, std::string_view unit);
+
 // A deviation in per cent, signed, two decimals: "+1.15 %", "−0.63 %", "0.00 %" (a deviation
 // that rounds to zero has no sign). Empty for none or one that is not finite.
 std::string FormatDeviation(std::optional<double> percent);
