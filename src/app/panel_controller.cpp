@@ -1,6 +1,5 @@
 #include "app/panel_controller.h"
 
-#include "engineering/page_panels.h"
 #include "pages/calc_page.h"
 
 namespace ohm::eng {
@@ -28,7 +27,6 @@ void PanelController::CommandEnded(CDialog& dialog, int controlId, bool pushed) 
   if (pushed && &dialog != m_window && dialog.IsShownOnScreen()) {
     const CCalcPage* page = AsPage(&dialog);
     std::optional<PanelModel> model = page != nullptr ? page->Panel(controlId) : std::nullopt;
-    if (!model) model = BuildPanel(dialog, controlId);
     if (model) {
       model->page = dialog.GetTemplateId();
       model->command = controlId;
@@ -43,7 +41,7 @@ bool PanelController::HasPanel(int templateId) const {
   for (const CDialog* dialog : m_pages) {
     if (dialog->GetTemplateId() != templateId) continue;
     const CCalcPage* page = AsPage(dialog);
-    return (page != nullptr && page->HasPanel()) || PageHasPanel(templateId);
+    return page != nullptr && page->HasPanel();
   }
   return false;
 }

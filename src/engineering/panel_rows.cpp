@@ -3,10 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "dialog/dialog.h"
 #include "engineering/e_series.h"
 #include "engineering/wire_sizes.h"
-#include "number/number_text.h"
 
 namespace ohm::eng {
 namespace {
@@ -47,8 +45,6 @@ std::vector<const ESeries*> SeriesOf(PartKind kind) {
   return {};
 }
 
-const std::string kEmpty;
-
 }  // namespace
 
 PartRow StandardRow(int control, std::string name, double ideal, PartKind kind,
@@ -86,34 +82,6 @@ PartRow WireRow(int control, std::string name, double idealMm, double amps) {
   const Quantity chosen{"J", CurrentDensity(amps, *wire), "A/mm²"};
   row.standard.push_back(StandardChoice{"IEC 60317-0-1", *wire, WithDeviation(chosen, ideal), {}});
   return row;
-}
-
-const std::string& FieldText(const CDialog& page, int controlId) {
-  const ControlState* control = page.FindControl(controlId);
-  return control != nullptr ? control->text : kEmpty;
-}
-
-double FieldNumber(const CDialog& page, int controlId) {
-  return ParseNumber(FieldText(page, controlId)).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-bool IsChecked(const CDialog& page, int controlId) {
-  const ControlState* control = page.FindControl(controlId);
-  return control != nullptr && control->checked != 0;
-}
-
-int SelectedIndex(const CDialog& page, int controlId) {
-  const ControlState* control = page.FindControl(controlId);
-  return control != nullptr ? control->selection : -1;
-}
-
-int RadioIndex(const CDialog& page, std::initializer_list<int> radios) {
-  int index = 0;
-  for (int id : radios) {
-    if (IsChecked(page, id)) return index;
-    ++index;
-  }
-  return 0;
 }
 
 }  // namespace ohm::eng

@@ -1,17 +1,12 @@
-// The building blocks of a page's panel: a part row with its standard values, and the reading
-// of a page's controls after its push.
+// The building blocks of a page's panel: a part row with its standard values, a winding's wire
+// row.
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engineering/panel_model.h"
-
-namespace ohm {
-class CDialog;
-}
 
 namespace ohm::eng {
 
@@ -37,13 +32,5 @@ PartRow StandardRow(int control, std::string name, double ideal, PartKind kind,
 // The row of a winding wire: the next larger nominal enamelled-wire diameter and the current
 // density that `amps` gives in it.
 PartRow WireRow(int control, std::string name, double idealMm, double amps);
-
-// The value of a number field as it reads after the push; not-a-number when it holds none.
-double FieldNumber(const CDialog& page, int controlId);
-bool IsChecked(const CDialog& page, int controlId);
-int SelectedIndex(const CDialog& page, int controlId);
-// The index of the checked radio of a group given by its buttons in order; 0 when none is.
-int RadioIndex(const CDialog& page, std::initializer_list<int> radios);
-const std::string& FieldText(const CDialog& page, int controlId);
 
 }  // namespace ohm::eng

@@ -54,8 +54,11 @@ void CLm317Page::OnRegulatorCalc() {
     }
     vout = Lm317VoutVolts(r1, m_r2);
     m_vout = RoundThroughText(kRegulatorRounding, vout);
+    m_design = Design{kComputeVout, r1, m_r2, 0};
   } else {
-    m_r2 = RoundThroughText(kRegulatorRounding, Lm317R2Ohms(r1, vout));
+    const double r2 = Lm317R2Ohms(r1, vout);
+    m_design = Design{static_cast<Mode>(m_mode), r1, r2, 0};
+    m_r2 = RoundThroughText(kRegulatorRounding, r2);
   }
   // The headroom is added to the unrounded output, so Vin carries no rounding of its own.
   m_vin = RoundThroughText(kRegulatorRounding, Lm317MinVinVolts(vout));
@@ -88,7 +91,8 @@ void CLm317Page::OnCurrentCalc() {
     MessageBox("输出电流为0.01A~1.5A之间");
     return;
   }
-  m_currentR1 = RoundThroughText(kCurrentR1Rounding, Lm317CurrentSetOhms(m_current));
+  m_design.currentR1Ohms = Lm317CurrentSetOhms(m_current);
+  m_currentR1 = RoundThroughText(kCurrentR1Rounding, m_design.currentR1Ohms);
   UpdateData(false);
 }
 

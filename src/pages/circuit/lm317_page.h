@@ -15,8 +15,16 @@ namespace ohm {
 class CLm317Page : public CCalcPage, public ids::Lm317Page {
  public:
   // The radio indexes of the regulator mode.
-  static constexpr int kComputeR2 = 0;
-  static constexpr int kComputeVout = 1;
+  enum Mode : int { kComputeR2 = 0, kComputeVout = 1 };
+
+  // What the last computation designed, for the panel: the regulator's mode and divider (R2
+  // before the page's rounding, or as typed), or the current source's R1 before its rounding.
+  struct Design {
+    Mode mode = kComputeR2;
+    double r1Ohms = 0;
+    double r2Ohms = 0;
+    double currentR1Ohms = 0;
+  };
 
   CLm317Page();
 
@@ -29,6 +37,9 @@ class CLm317Page : public CCalcPage, public ids::Lm317Page {
   void OnCurrentSource();
   void OnCurrentCalc();
 
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // lm317_panel.cpp
+
  private:
   int m_mode = kComputeR2;
   std::uint32_t m_r1 = 0;  // Ω
@@ -38,6 +49,7 @@ class CLm317Page : public CCalcPage, public ids::Lm317Page {
   int m_currentSource = 0;
   double m_currentR1 = 0;  // Ω
   double m_current = 0;    // A
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -58,6 +58,8 @@ void CRcTimePage::OnChargeCalc() {
   }
   const double ohms = m_chargeR * OhmsPerUnit(m_chargeRUnit);
   const double farads = m_chargeC * FaradsPerUnit(m_chargeCUnit);
+  m_design = Design{true,      m_chargeFindUc != 0, m_chargeU, m_chargeUco,   ohms,
+                    m_chargeC, m_chargeCUnit,       m_chargeT, m_chargeTUnit, m_chargeUc};
   if (m_chargeFindUc != 0) {
     if (m_chargeT < 0) {
       MessageBox("t应大于等于0");
@@ -88,6 +90,16 @@ void CRcTimePage::OnDischargeCalc() {
   }
   const double ohms = m_dischargeR * OhmsPerUnit(m_dischargeRUnit);
   const double farads = m_dischargeC * FaradsPerUnit(m_dischargeCUnit);
+  m_design = Design{false,
+                    m_dischargeFindUc != 0,
+                    0,
+                    m_dischargeUco,
+                    ohms,
+                    m_dischargeC,
+                    m_dischargeCUnit,
+                    m_dischargeT,
+                    m_dischargeTUnit,
+                    m_dischargeUc};
   if (m_dischargeFindUc != 0) {
     if (m_dischargeT < 0) {
       MessageBox("t应大于等于0");

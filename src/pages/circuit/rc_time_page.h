@@ -12,6 +12,22 @@ namespace ohm {
 
 class CRcTimePage : public CCalcPage, public ids::RcTimePage {
  public:
+  // What the last computation was, for the panel: charge or discharge, which of UC and t was
+  // asked for, and the inputs as typed (the resistor in Ω, the capacitor and the time in the
+  // unit of their boxes).
+  struct Design {
+    bool charging = true;
+    bool findUc = false;
+    double sourceVolts = 0;  // U; 0 when discharging
+    double startVolts = 0;   // UCo
+    double ohms = 0;
+    double capacitance = 0;
+    int capacitanceUnit = 0;
+    double time = 0;  // t, when UC was asked for
+    int timeUnit = 0;
+    double capacitorVolts = 0;  // UC, when t was asked for
+  };
+
   CRcTimePage();
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -21,6 +37,9 @@ class CRcTimePage : public CCalcPage, public ids::RcTimePage {
   void OnChargeToggle();
   void OnDischargeCalc();
   void OnDischargeToggle();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // rc_time_panel.cpp
 
  private:
   // The edits that change between input and output with the mode.
@@ -50,6 +69,7 @@ class CRcTimePage : public CCalcPage, public ids::RcTimePage {
   int m_dischargeRUnit = 0;
   int m_dischargeTUnit = 1;  // ms
   int m_dischargeFindUc = 0;
+  Design m_design;
 };
 
 }  // namespace ohm

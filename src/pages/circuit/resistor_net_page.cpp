@@ -94,6 +94,7 @@ void CResistorNetPage::OnParallelCalc() {
   }
 
   m_parallelR1 = RoundThroughText(kResultRounding, scaled.value);
+  m_design = Design{reverse, m_parallelR1 * OhmUnitAt(m_parallelR1Unit).factor, r2};
   UpdateData(false);
 }
 
@@ -118,6 +119,7 @@ void CResistorNetPage::OnSeriesCalc() {
   m_seriesChain += FormatNumber(kChainFormat, m_seriesR2) + unit2.tag;
 
   m_seriesR1 = RoundThroughText(kResultRounding, scaled.value);
+  m_design = Design{false, m_seriesR1 * OhmUnitAt(m_seriesR1Unit).factor, 0};
   UpdateData(false);
 }
 

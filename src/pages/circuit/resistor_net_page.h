@@ -14,6 +14,15 @@ namespace ohm {
 
 class CResistorNetPage : public CCalcPage, public ids::ResistorNetPage {
  public:
+  // What the last computation gave, for the panel: the result as the page shows it (rounded,
+  // in Ω: the next link of the chain starts from it), and in reverse the known R2 it was
+  // computed against.
+  struct Design {
+    bool reverse = false;
+    double resultOhms = 0;
+    double knownOhms = 0;
+  };
+
   CResistorNetPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -23,6 +32,9 @@ class CResistorNetPage : public CCalcPage, public ids::ResistorNetPage {
   void OnParallelClear();
   void OnSeriesCalc();
   void OnSeriesClear();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // resistor_net_panel.cpp
 
  private:
   CComboBox m_seriesR2UnitBox;
@@ -45,6 +57,7 @@ class CResistorNetPage : public CCalcPage, public ids::ResistorNetPage {
   // Computations since the last clear; 1 marks the first link of a chain.
   int m_parallelCount = 0;
   int m_seriesCount = 0;
+  Design m_design;
 };
 
 }  // namespace ohm

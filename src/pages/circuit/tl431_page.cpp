@@ -62,6 +62,7 @@ void CTl431Page::OnCalc() {
     }
     vout = Tl431VoutVolts(r1, m_r2);
     m_vout = RoundThroughText(kResultRounding, vout);
+    m_design = Design{kComputeVout, r1, m_r2};
   } else {
     // The pass transistor can only drop voltage, and the TL431 cannot regulate below its
     // reference.
@@ -73,7 +74,8 @@ void CTl431Page::OnCalc() {
       MessageBox("请输入Vout大于2.5V");
       return;
     }
-    m_r2 = RoundThroughText(kResultRounding, Tl431R2Ohms(r1, vout));
+    m_design = Design{static_cast<Mode>(m_mode), r1, Tl431R2Ohms(r1, vout)};
+    m_r2 = RoundThroughText(kResultRounding, m_design.r2Ohms);
   }
 
   // Irb uses the unrounded Vout. With no Rb there is nothing to divide by, and the last Irb

@@ -15,8 +15,15 @@ namespace ohm {
 class CTl431Page : public CCalcPage, public ids::Tl431Page {
  public:
   // The radio indexes of the mode.
-  static constexpr int kComputeR2 = 0;
-  static constexpr int kComputeVout = 1;
+  enum Mode : int { kComputeR2 = 0, kComputeVout = 1 };
+
+  // What the last computation designed, for the panel: the divider, R2 before the page's
+  // rounding or as typed.
+  struct Design {
+    Mode mode = kComputeR2;
+    double r1Ohms = 0;
+    double r2Ohms = 0;
+  };
 
   CTl431Page();
 
@@ -28,6 +35,9 @@ class CTl431Page : public CCalcPage, public ids::Tl431Page {
   void OnModeVout();
   void OnComputeIrb();
 
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // tl431_panel.cpp
+
  private:
   int m_mode = kComputeR2;
   std::uint32_t m_r1 = 0;  // Ω
@@ -37,6 +47,7 @@ class CTl431Page : public CCalcPage, public ids::Tl431Page {
   std::uint32_t m_rb = 0;  // Ω
   int m_computeIrb = 0;
   double m_irb = 0;  // mA
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -50,7 +50,10 @@ void CCompensationPage::OnZobelCalc() {
   // High up, the capacitor's reactance is small and the branch is R alone across the rising
   // impedance of the coil: with R equal to the rated impedance the load stays near it.
   m_zobelR = m_zobelImpedance;
-  m_zobelC = RoundThroughText(kResultRounding, ZobelCapacitanceUf(m_zobelFreq, m_zobelImpedance));
+  m_design.zobelOhms = m_zobelImpedance;
+  m_design.zobelHz = m_zobelFreq;
+  m_design.zobelUf = ZobelCapacitanceUf(m_zobelFreq, m_zobelImpedance);
+  m_zobelC = RoundThroughText(kResultRounding, m_design.zobelUf);
   UpdateData(false);
 }
 
@@ -62,6 +65,9 @@ void CCompensationPage::OnPadCalc() {
     return;
   }
   const LPad pad = LPadResistors(m_padAttenuation, m_padImpedance);
+  m_design.padOhms = m_padImpedance;
+  m_design.padR1Ohms = pad.r1Ohms;
+  m_design.padR2Ohms = pad.r2Ohms;
   m_padR1 = RoundThroughText(kResultRounding, pad.r1Ohms);
   m_padR2 = RoundThroughText(kResultRounding, pad.r2Ohms);
   UpdateData(false);

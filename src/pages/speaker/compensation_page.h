@@ -14,6 +14,18 @@ namespace ohm {
 
 class CCompensationPage : public CCalcPage, public ids::CompensationPage {
  public:
+  // What the last computations designed, for the panel: the Zobel network for the driver's
+  // rated impedance and the frequency of its rise (C before the page's rounding), and the
+  // L-pad into its impedance (both resistors before the page's rounding).
+  struct Design {
+    double zobelOhms = 0;
+    double zobelHz = 0;
+    double zobelUf = 0;
+    double padOhms = 0;
+    double padR1Ohms = 0;
+    double padR2Ohms = 0;
+  };
+
   CCompensationPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -22,6 +34,9 @@ class CCompensationPage : public CCalcPage, public ids::CompensationPage {
   void OnKillFocusZobelImpedance();
   void OnZobelCalc();
   void OnPadCalc();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // compensation_panel.cpp
 
  private:
   std::string m_zobelFreqLabel = "阻抗=?Ω处的频率";
@@ -33,6 +48,7 @@ class CCompensationPage : public CCalcPage, public ids::CompensationPage {
   double m_padAttenuation = 0;  // dB
   double m_padR1 = 0;           // Ω
   double m_padR2 = 0;           // Ω
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -55,6 +55,14 @@ void CCrossover2Page::OnCalc() {
   // (360°) is in phase again.
   m_polarityNote = m_slope == static_cast<int>(CrossoverSlope::Db12) ? "高音需反接" : "";
 
+  m_design = Design{static_cast<CrossoverSlope>(m_slope),
+                    m_wooferFreq,
+                    m_wooferImpedance,
+                    m_tweeterFreq,
+                    m_tweeterImpedance,
+                    !m_polarityNote.empty(),
+                    woofer,
+                    tweeter};
   m_l1 = FormatNumber(kPartFormat, woofer.l1Mh);
   m_l2 = FormatNumber(kPartFormat, woofer.l2Mh);
   m_c3 = FormatNumber(kPartFormat, woofer.c3Uf);

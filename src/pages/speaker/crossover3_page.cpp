@@ -73,6 +73,20 @@ void CCrossover3Page::OnCalc() {
 
   // The second series and shunt parts of each section (a third and fourth order) are drawn in
   // the schematic, but these slopes never compute them: they read 0.00.
+  m_design = Design{static_cast<CrossoverSlope>(m_slope),
+                    m_wooferFreq,
+                    m_wooferImpedance,
+                    m_midLowFreq,
+                    m_midLowImpedance,
+                    m_midHighFreq,
+                    m_midHighImpedance,
+                    m_tweeterFreq,
+                    m_tweeterImpedance,
+                    !m_polarityNote.empty(),
+                    woofer,
+                    midLowPass,
+                    midHighPass,
+                    tweeter};
   const std::string unused = FormatNumber(kPartFormat, 0);
   m_l1 = FormatNumber(kPartFormat, woofer.seriesInductanceMh);
   m_c1 = FormatNumber(kPartFormat, woofer.shuntCapacitanceUf);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "formulas/crossover.h"
 #include "pages/calc_page.h"
 #include "res/ids/crossover3_page_ids.h"
 
@@ -13,6 +14,26 @@ namespace ohm {
 
 class CCrossover3Page : public CCalcPage, public ids::Crossover3Page {
  public:
+  // What the last computation designed, for the panel: the slope, each edge's frequency and
+  // impedance, whether the mid-range is connected reversed, and the four edges' parts before
+  // the page's formatting (mH and uF).
+  struct Design {
+    CrossoverSlope slope = CrossoverSlope::Db6;
+    double wooferHz = 0;
+    double wooferOhms = 0;
+    double midLowHz = 0;
+    double midLowOhms = 0;
+    double midHighHz = 0;
+    double midHighOhms = 0;
+    double tweeterHz = 0;
+    double tweeterOhms = 0;
+    bool midReversed = false;
+    LowPassEdge woofer;
+    LowPassEdge midLowPass;    // at the upper edge of the band
+    HighPassEdge midHighPass;  // at the lower edge
+    HighPassEdge tweeter;
+  };
+
   CCrossover3Page();
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -20,6 +41,9 @@ class CCrossover3Page : public CCalcPage, public ids::Crossover3Page {
 
   void OnCalc();
   void OnShowDiagram();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // crossover3_panel.cpp
 
  private:
   int m_slope = 0;
@@ -37,6 +61,7 @@ class CCrossover3Page : public CCalcPage, public ids::Crossover3Page {
   std::string m_c5, m_c6, m_c7, m_c8;
   std::string m_l5, m_l6, m_l7, m_l8;
   std::string m_polarityNote;
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -1,5 +1,7 @@
 #include "pages/speaker/reflex_box_page.h"
 
+#include <cmath>
+
 #include "formulas/enclosure.h"
 #include "number/number_text.h"
 #include "res/templates.h"
@@ -97,6 +99,9 @@ void CReflexBoxPage::OnCalc() {
   if (SuitsSealedBox(m_driverFreqHz, m_driverQ)) {
     MessageBox("此单元建议使用密闭箱");
   }
+  const double shownLitres = RoundThroughText(kVolumeFormat, boxLitres);
+  m_design = Design{m_driverFreqHz, m_driverQ, m_driverVolumeL, m_tuningHz,
+                    std::isfinite(shownLitres) ? shownLitres : std::nan("")};
   UpdateData(false);
 }
 

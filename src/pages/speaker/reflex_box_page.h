@@ -16,6 +16,17 @@ namespace ohm {
 
 class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
  public:
+  // What the last computation designed, for the panel: the driver as typed, the tuning and
+  // the box volume as the page shows them (rounded; the volume not-a-number when it shows
+  // none).
+  struct Design {
+    double driverHz = 0;
+    double driverQ = 0;
+    double driverLitres = 0;
+    double tuningHz = 0;
+    double boxLitres = 0;
+  };
+
   CReflexBoxPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -23,6 +34,9 @@ class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
 
   void OnCalc();
   void OnCompensate();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // reflex_box_panel.cpp
 
  private:
   double m_massG = 0;
@@ -42,6 +56,7 @@ class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
   std::string m_sidePanel = "?";
   std::string m_topPanel = "?";
   std::string m_frontPanel = "?";
+  Design m_design;
 };
 
 }  // namespace ohm

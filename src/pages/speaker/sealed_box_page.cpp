@@ -101,6 +101,7 @@ void CSealedBoxPage::OnCalc() {
   if (SuitsVentedBox(m_driverFreqHz, m_driverQ)) {
     MessageBox("此单元建议使用倒相箱");
   }
+  m_design = Design{static_cast<Mode>(m_mode), m_boxFreqHz, m_boxQ};
   UpdateData(false);
 }
 

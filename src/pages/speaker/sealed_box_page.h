@@ -20,8 +20,15 @@ namespace ohm {
 class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
  public:
   // The two design modes, as radio indexes: the box resonance given, or the box Q given.
-  static constexpr int kHighEfficiency = 0;
-  static constexpr int kHighCompliance = 1;
+  enum Mode : int { kHighEfficiency = 0, kHighCompliance = 1 };
+
+  // What the last computation designed, for the panel: the closed box's resonance and Q as the
+  // page shows them (the derived one rounded), which set its second-order response.
+  struct Design {
+    Mode mode = kHighEfficiency;
+    double boxHz = 0;
+    double boxQ = 0;
+  };
 
   CSealedBoxPage();
 
@@ -32,6 +39,9 @@ class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
   void OnCompensate();
   void OnHighEfficiency();
   void OnHighCompliance();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // sealed_box_panel.cpp
 
  private:
   double m_massG = 0;
@@ -49,6 +59,7 @@ class CSealedBoxPage : public CCalcPage, public ids::SealedBoxPage {
   std::string m_sidePanel = "?";
   std::string m_topPanel = "?";
   std::string m_frontPanel = "?";
+  Design m_design;
 };
 
 }  // namespace ohm

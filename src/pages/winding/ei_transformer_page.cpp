@@ -128,6 +128,7 @@ void CEiTransformerPage::OnCalc() {
     m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, design.secondaries.turns[i]);
     m_secondaryWire[i] = RoundThroughText(kTwoDecimals, design.secondaries.wireMm[i]);
   }
+  m_design = Design{m_currentDensity, m_primaryCurrent, m_secondaryVolts, m_secondaryAmps};
   UpdateData(false);
 }
 

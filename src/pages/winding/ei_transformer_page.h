@@ -18,6 +18,16 @@ namespace ohm {
 
 class CEiTransformerPage : public CCalcPage, public ids::EiTransformerPage {
  public:
+  // What the last computation wound, for the panel: the current density it used (the default
+  // where the typed one was out of range), the primary's current as shown and every
+  // secondary's voltage and current.
+  struct Design {
+    double ampsPerMm2 = 0;
+    double primaryAmps = 0;
+    std::array<double, kEiGroups> secondaryVolts{};
+    std::array<double, kEiGroups> secondaryAmps{};
+  };
+
   CEiTransformerPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
@@ -25,6 +35,9 @@ class CEiTransformerPage : public CCalcPage, public ids::EiTransformerPage {
 
   void OnUseCorrection();
   void OnCalc();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // ei_transformer_panel.cpp
 
  private:
   std::array<double, kEiGroups> m_secondaryVolts{};
@@ -46,6 +59,7 @@ class CEiTransformerPage : public CCalcPage, public ids::EiTransformerPage {
   double m_ratedPower = 0;        // W
   double m_turnsPerVolt = 0;
   double m_primaryTurns = 0;
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -16,12 +16,21 @@ class CInductorPage : public CCalcPage, public ids::InductorPage {
  public:
   static constexpr int IDB_BOBBIN = 156;
 
+  // What the last computation wound, for the panel: the bare copper wire of the Brooks coil,
+  // before the page's rounding.
+  struct Design {
+    double wireMm = 0;
+  };
+
   CInductorPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCommand(int controlId, Notify code) override;
 
   void OnCalc();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // inductor_panel.cpp
 
  private:
   double m_inductance = 0;   // in the unit of the unit box
@@ -35,6 +44,7 @@ class CInductorPage : public CCalcPage, public ids::InductorPage {
   std::string m_outerDiameter;
   std::string m_height;
   std::string m_innerDiameter;
+  Design m_design;
 };
 
 }  // namespace ohm

@@ -111,6 +111,8 @@ void CToroidPage::OnCalc() {
     m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, design.secondaries.turns[i]);
     m_secondaryWire[i] = RoundThroughText(kWireFormat, design.secondaries.wireMm[i]);
   }
+  m_design =
+      Design{m_currentDensity, m_ratedPower / m_primaryVolts, m_secondaryVolts, m_secondaryAmps};
   UpdateData(false);
 }
 

@@ -15,12 +15,25 @@ namespace ohm {
 
 class CToroidPage : public CCalcPage, public ids::ToroidPage {
  public:
+  // What the last computation wound, for the panel: the current density it used (the default
+  // where the typed one was out of range), the primary's current (the rated power as shown over
+  // the primary voltage) and every secondary's voltage and current.
+  struct Design {
+    double ampsPerMm2 = 0;
+    double primaryAmps = 0;
+    std::array<double, kToroidGroups> secondaryVolts{};
+    std::array<double, kToroidGroups> secondaryAmps{};
+  };
+
   CToroidPage();
 
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCommand(int controlId, Notify code) override;
 
   void OnCalc();
+
+  bool HasPanel() const override { return true; }
+  std::optional<eng::PanelModel> Panel(int commandId) const override;  // toroid_panel.cpp
 
  private:
   std::array<double, kToroidGroups> m_secondaryVolts{};
@@ -42,6 +55,7 @@ class CToroidPage : public CCalcPage, public ids::ToroidPage {
   double m_secondaryTurnsPerVolt = 0;
   double m_ratedPower = 0;      // W
   double m_secondaryPower = 0;  // W
+  Design m_design;
 };
 
 }  // namespace ohm

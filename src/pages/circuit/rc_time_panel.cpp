@@ -1,0 +1,60 @@
+// The RC timing page's panel: the standard values of R and C with the time constant they give,
+// and the capacitor voltage over five time constants with the computed point marked.
+#include <algorithm>
+
+#include "engineering/panel_design.h"
+#include "engineering/response.h"
+#include "formulas/rc_time.h"
+#include "formulas/units.h"
+#include "pages/circuit/rc_time_page.h"
+
+namespace ohm {
+
+std::optional<eng::PanelModel> CRcTimePage::Panel(int commandId) const {
+  const bool charging = commandId == IDC_CHARGE_CALC;
+  if (!charging && commandId != IDC_DISCHARGE_CALC) return std::nullopt;
+  const Design& d = m_design;
+  const int idR = charging ? IDC_CHARGE_R : IDC_DISCHARGE_R;
+  const int idC = charging ? IDC_CHARGE_C : IDC_DISCHARGE_C;
+  const double r = d.ohms;
+  // The panel takes the boxes' units as exact decimals (22 nF is 22 / 1e9).
+  const double c = units::FromUnit(d.capacitance, FaradsPerUnit(d.capacitanceUnit));
+  const double u = d.sourceVolts;
+  const double uc0 = d.startVolts;
+  const double tau = r * c;
+  // The computed point: the voltage at the typed time, or the time the typed voltage is
+  // reached.
+  double t = 0;
+  double uc = 0;
+  if (d.findUc) {
+    t = units::FromUnit(d.time, SecondsPerUnit(d.timeUnit));
+    uc = charging ? ChargeVolts(u, uc0, r, c, t) : DischargeVolts(uc0, r, c, t);
+  } else {
+    uc = d.capacitorVolts;
+    t = charging ? ChargeSeconds(u, uc0, uc, r, c) : DischargeSeconds(uc0, uc, r, c);
+  }
+  eng::PartsDesign design;
+  design.parts = {
+      {idR, "R", eng::PartKind::kResistor, r, false, true},
+      {idC, "C", eng::PartKind::kCapacitor, c, false, true},
+  };
+  design.results = [](std::span<const double> v) -> std::vector<eng::Quantity> {
+    return {{"τ", v[0] * v[1], "s"}};
+  };
+  eng::PanelModel model;
+  eng::AddPartRows(model, design);
+  // Five time constants (99.3 % of the way), or further when the point lies beyond them.
+  const double from = std::min(0.0, t);
+  const double to = std::max(5 * tau, 1.2 * t);
+  eng::Curve curve{"voltage", "s", "V", {}};
+  constexpr int kPoints = 241;
+  for (int i = 0; i < kPoints; ++i) {
+    const double time = from + (to - from) * i / (kPoints - 1);
+    curve.points.push_back({time, eng::CapacitorVoltage(time, tau, u, uc0, charging)});
+  }
+  model.curves.push_back(std::move(curve));
+  model.markers.push_back({"UC", t, uc});
+  return model;
+}
+
+}  // namespace ohm

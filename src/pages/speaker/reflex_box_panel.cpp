@@ -1,0 +1,43 @@
+// The bass-reflex box's panel: its fourth-order high-pass over a decade either side of the
+// tuning, with the band edge marked.
+#include <cmath>
+#include <vector>
+
+#include "engineering/response.h"
+#include "pages/speaker/reflex_box_page.h"
+#include "pages/speaker/speaker_panel.h"
+
+namespace ohm {
+namespace {
+
+// Box losses of the vented model (leakage, absorption): a typical well-built box.
+constexpr double kVentedBoxLosses = 7;
+
+}  // namespace
+
+std::optional<eng::PanelModel> CReflexBoxPage::Panel(int commandId) const {
+  if (commandId != IDC_CALC) return std::nullopt;
+  using speaker_panel::kBoxPoints;
+  using speaker_panel::kBoxSpan;
+  const Design& d = m_design;
+  const double fs = d.driverHz;
+  const double qts = d.driverQ;
+  const double fb = d.tuningHz;
+  const double vb = d.boxLitres;
+  eng::PanelModel model;
+  if (!(fs > 0) || !(qts > 0) || !(vb > 0) || !(fb > 0) || !std::isfinite(fb)) return model;
+  const double alpha = d.driverLitres / vb;
+  const eng::Transfer h = [=](double hz) {
+    return eng::VentedBox(hz, fs, qts, alpha, fb, kVentedBoxLosses);
+  };
+  model.curves.push_back(eng::SampleCurve("response", h, fb / kBoxSpan, fb * kBoxSpan, kBoxPoints));
+  // The band edge: the highest frequency where the response rises through -3 dB.
+  const std::vector<double> grid = eng::LogSpace(fb / kBoxSpan, fb * kBoxSpan, 801);
+  if (const auto f3 =
+          eng::FindCrossing(h, eng::kMinus3Db, grid.front(), grid.back(), grid.back())) {
+    model.markers.push_back({"-3dB", *f3, eng::kMinus3Db});
+  }
+  return model;
+}
+
+}  // namespace ohm
