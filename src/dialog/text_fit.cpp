@@ -9,6 +9,12 @@
 namespace ohm {
 namespace {
 
+// Texts of one line: labels and the captions beside an indicator.
+bool HasLineText(ControlKind kind) {
+  return kind == ControlKind::Static || kind == ControlKind::CheckBox ||
+         kind == ControlKind::RadioButton;
+}
+
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 
 // The last pixel of a rectangle across and down (rectangles exclude their right and bottom).
@@ -30,6 +36,9 @@ FitRule RuleFor(const FitControl& control, int lineSpacing) {
   switch (control.kind) {
     case ControlKind::Static:
       return control.rect.Height() < 2 * lineSpacing ? FitRule::Line : FitRule::Paragraph;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      return FitRule::Line;
     case ControlKind::Edit:
       return control.multiLine ? FitRule::None : FitRule::Number;
     default:
@@ -84,27 +93,43 @@ TextFit::TextFit(std::vector<FitControl> controls, int dialogWidth, int lineSpac
 TextFit::TextFit(const CDialog& dialog, int lineSpacing)
     : TextFit(ControlsOf(dialog), dialog.GetWindowRect().Width(), lineSpacing) {}
 
-// The free space beside a label on its row: up to the next control on either side, a few
-// pixels clear of it, and within the group box around the label and the dialog.
+// The free space beside a text on its row: up to the next control on either side, a few
+// pixels clear of it, and within the group box around the text and the dialog. The frame's
+// lines and the texts beside it bound even the text's own rectangle; other controls only
+// bound how far it grows. Two texts keep two pixels apart: one that grows towards another
+// stops three pixels before the other's rectangle, and two whose rectangles touch (or leave a
+// pixel between them) give up a pixel of their own rectangles each.
 FitRoom TextFit::FindRoom(std::size_t index, int dialogWidth) const {
   const PixelRect& own = m_controls[index].rect;
-  int minLeft = 0;
+  int minLeft = 0;  // how far it may grow beyond its own rectangle
   int maxLast = dialogWidth - 1;
+  int hardLeft = 0;  // what it may never cross
+  int hardLast = dialogWidth - 1;
   for (std::size_t i = 0; i < m_controls.size(); ++i) {
     if (i == index) continue;
     const PixelRect& r = m_controls[i].rect;
     if (m_controls[i].kind == ControlKind::GroupBox) {
-      // The frame line is drawn on the group box's edge; keep three pixels inside it.
       if (!Contains(r, own)) continue;
-      minLeft = std::max(minLeft, r.left + 3);
-      maxLast = std::min(maxLast, LastX(r) - 3);
+      hardLeft = std::max(hardLeft, r.left + 3);
+      hardLast = std::min(hardLast, LastX(r) - 3);
       continue;
     }
     if (LastY(r) < own.top || r.top > LastY(own) || Intersects(r, own)) continue;
-    if (r.left > own.left) maxLast = std::min(maxLast, r.left - 2);
-    if (LastX(r) < LastX(own)) minLeft = std::max(minLeft, LastX(r) + 2);
+    const bool text = HasLineText(m_controls[i].kind);
+    if (r.left > own.left) {
+      maxLast = std::min(maxLast, r.left - 2);
+      if (text)
+        hardLast = std::min(hardLast, std::max(r.left - 3, std::min(LastX(own), r.left - 2)));
+    }
+    if (LastX(r) < LastX(own)) {
+      minLeft = std::max(minLeft, LastX(r) + 2);
+      if (text)
+        hardLeft = std::max(hardLeft, std::min(LastX(r) + 3, std::max(LastX(r) + 2, own.left)));
+    }
   }
-  return FitRoom{std::min(minLeft, own.left), std::max(maxLast, LastX(own)) + 1};
+  minLeft = std::max(std::min(minLeft, own.left), hardLeft);
+  maxLast = std::min(std::max(maxLast, LastX(own)), hardLast);
+  return FitRoom{minLeft, std::max(minLeft, maxLast + 1)};
 }
 
 FittedText TextFit::Fit(std::size_t index, const std::string& text, double zoom, int dx, int dy,
@@ -121,7 +146,10 @@ FittedText TextFit::Fit(std::size_t index, const std::string& text, double zoom,
       const FitRoom& room = m_rooms[index];
       const int minLeft = Round(room.left * zoom) + dx;
       const int maxRight = Round((room.right - 1) * zoom) + dx + 1;
-      const int need = measure.LineWidth(text, kNoStretch);
+      rect.left = std::max(rect.left, minLeft);
+      rect.right = std::max(rect.left, std::min(rect.right, maxRight));
+      const int padding = measure.Padding(control.kind, control.border);
+      const int need = measure.LineWidth(text, kNoStretch) + padding;
       if (need > rect.Width()) {
         const int extra = need - rect.Width();
         switch (control.align) {
@@ -137,7 +165,8 @@ FittedText TextFit::Fit(std::size_t index, const std::string& text, double zoom,
             break;
         }
       }
-      fitted.stretch = StretchToFit(text, need, rect.Width(), kLineStretchFloor, measure);
+      fitted.stretch =
+          StretchToFit(text, need - padding, rect.Width() - padding, kLineStretchFloor, measure);
       rect.bottom = std::max(rect.bottom, rect.top + measure.LineHeight(fitted.stretch));
       fitted.rect = rect;
       break;
@@ -155,8 +184,9 @@ FittedText TextFit::Fit(std::size_t index, const std::string& text, double zoom,
       break;
     }
     case FitRule::Number:
-      fitted.stretch = StretchToFit(text, rect.Width() - measure.FieldPadding(control.border),
-                                    kNumberStretchFloor, measure);
+      fitted.stretch =
+          StretchToFit(text, rect.Width() - measure.Padding(control.kind, control.border),
+                       kNumberStretchFloor, measure);
       break;
   }
   return fitted;

@@ -6,7 +6,11 @@
 // - a label of one line never wraps: where its text is wider than its rectangle it first grows
 //   into the free space on its row, away from the side it is aligned to (never over another
 //   control, never across the frame of the group box around it, never out of the dialog), and
-//   beyond that it is drawn narrower, down to kLineStretchFloor percent of the face's width;
+//   beyond that it is drawn narrower, down to kLineStretchFloor percent of the face's width.
+//   A check box's or radio button's caption is fitted the same way beside its indicator. Every
+//   such text keeps clear of the frame lines and of the texts beside it even where its
+//   template rectangle reaches them (a unit laid out right up to a frame, two labels that
+//   touch): its rectangle is cut back, and the text drawn narrower if it needs to be;
 // - a paragraph (a label two lines tall or more) keeps its width: it is drawn narrower, down to
 //   kParagraphStretchFloor percent, until its lines fit the height, and only then grows taller;
 // - a number longer than its field is drawn narrower, down to kNumberStretchFloor percent, so
@@ -51,15 +55,16 @@ class TextMeasure {
   // The height in pixels that `text` takes broken into lines at most `width` pixels wide, as the
   // front end breaks a paragraph.
   virtual int ParagraphHeight(const std::string& text, int width, int stretch) = 0;
-  // The pixels of a field's width that its text cannot use: frame and inner margins, both
-  // sides together; `framed` is the field's border.
-  virtual int FieldPadding(bool framed) = 0;
+  // The pixels of a control's width that its text cannot use, both sides together: a field's
+  // frame and inner margins (`framed`: the field's border), a check box's or radio button's
+  // indicator and the gap after it; 0 for a label.
+  virtual int Padding(ControlKind kind, bool framed) = 0;
 };
 
 // How a control's text is fitted.
 enum class FitRule {
   None,       // drawn by the front end as it is (buttons, frames, pictures, lists...)
-  Line,       // a label of one line
+  Line,       // a label of one line, a check box's or radio button's caption
   Paragraph,  // a label of two lines or more
   Number,     // the text of a one-line edit
 };
@@ -73,7 +78,10 @@ struct FitControl {
   bool border = true;      // edits
 };
 
-// Where a label of one line may grow: the pixels from `left` up to (not including) `right`.
+// Where a text of one line may be drawn: the pixels from `left` up to (not including) `right`.
+// Three pixels inside the frame of its group box (the frame's two lines are drawn on its
+// edge), two pixels apart from another text on its row, and beyond its own rectangle two
+// clear of any other control.
 struct FitRoom {
   int left = 0;
   int right = 0;

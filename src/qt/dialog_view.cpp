@@ -91,14 +91,14 @@ class WidgetMeasure : public TextMeasure {
     SetStretch(label, stretch);
     return label->heightForWidth(width);
   }
-  int FieldPadding(bool framed) override {
-    auto* edit = qobject_cast<QLineEdit*>(m_widget);
-    if (edit == nullptr) return m_font.FieldPadding(framed);
-    const QMargins margins = edit->textMargins();
-    const int frame = edit->hasFrame() ? 2 * edit->style()->pixelMetric(
-                                                 QStyle::PM_DefaultFrameWidth, nullptr, edit)
-                                       : 0;
-    return frame + margins.left() + margins.right() + 4;
+  int Padding(ControlKind kind, bool framed) override {
+    if (qobject_cast<QLabel*>(m_widget) != nullptr) return 0;
+    if (qobject_cast<QLineEdit*>(m_widget) != nullptr ||
+        qobject_cast<QCheckBox*>(m_widget) != nullptr ||
+        qobject_cast<QRadioButton*>(m_widget) != nullptr) {
+      return TextPadding(m_widget);
+    }
+    return m_font.Padding(kind, framed);
   }
 
  private:
@@ -240,6 +240,8 @@ void QtDialogView::Place(const Placed& placed) {
     text = label->text().toStdString();
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     text = edit->text().toStdString();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    text = button->text().toStdString();
   }
   const FittedText fitted =
       m_fit->Fit(placed.index, text, m_zoom, m_offset.x(), m_offset.y(), measure);
@@ -539,7 +541,10 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
     }
     if (changes & (kChangeSelection | kChangeItems)) box->setCurrentIndex(control.selection);
   } else if (auto* check = qobject_cast<QAbstractButton*>(widget)) {
-    if ((changes & kChangeText) && check->text() != text) check->setText(text);
+    if ((changes & kChangeText) && check->text() != text) {
+      check->setText(text);
+      PlaceWidget(check);
+    }
     if ((changes & kChangeChecked) && check->isCheckable() &&
         check->isChecked() != (control.checked != 0)) {
       check->setChecked(control.checked != 0);

@@ -1,10 +1,13 @@
 #include "qt/text_measure.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
 #include <climits>
+#include <memory>
 
 namespace ohm::qt {
 namespace {
@@ -36,16 +39,42 @@ int QtTextMeasure::ParagraphHeight(const std::string& text, int width, int stret
       .height();
 }
 
-int QtTextMeasure::FieldPadding(bool framed) {
-  int& padding = m_fieldPadding[framed ? 1 : 0];
-  if (padding >= 0) return padding;
-  QLineEdit probe;
-  probe.setFrame(framed);
-  const QMargins margins = probe.textMargins();
-  const int frame =
-      framed ? 2 * probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &probe) : 0;
-  padding = frame + margins.left() + margins.right() + 4;
+int QtTextMeasure::Padding(ControlKind kind, bool framed) {
+  const auto key = std::make_pair(kind, framed);
+  const auto it = m_padding.find(key);
+  if (it != m_padding.end()) return it->second;
+  int padding = 0;
+  if (kind == ControlKind::Edit) {
+    QLineEdit probe;
+    probe.setFrame(framed);
+    padding = TextPadding(&probe);
+  } else if (kind == ControlKind::CheckBox) {
+    padding = TextPadding(std::make_unique<QCheckBox>().get());
+  } else if (kind == ControlKind::RadioButton) {
+    padding = TextPadding(std::make_unique<QRadioButton>().get());
+  }
+  m_padding.emplace(key, padding);
   return padding;
+}
+
+int TextPadding(const QWidget* widget) {
+  QStyle* style = widget->style();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+    const QMargins margins = edit->textMargins();
+    const int frame = edit->hasFrame()
+                          ? 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget)
+                          : 0;
+    return frame + margins.left() + margins.right() + 4;
+  }
+  if (qobject_cast<const QCheckBox*>(widget) != nullptr) {
+    return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, widget);
+  }
+  if (qobject_cast<const QRadioButton*>(widget) != nullptr) {
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
+  }
+  return 0;
 }
 
 void SetStretch(QWidget* widget, int stretch) {

@@ -24,18 +24,21 @@ class QtTextMeasure : public TextMeasure {
   int LineHeight(int stretch) override;
   // The height of the text laid out as a word-wrapped plain-text label would lay it out.
   int ParagraphHeight(const std::string& text, int width, int stretch) override;
-  // A QLineEdit of the application's style: its frame on either side and Qt's two pixels of
-  // margin.
-  int FieldPadding(bool framed) override;
+  // As the application's style draws a QLineEdit (its frame on either side and Qt's two pixels
+  // of margin), a QCheckBox and a QRadioButton (the indicator and the gap after it).
+  int Padding(ControlKind kind, bool framed) override;
 
  private:
   QFont m_font;
   std::map<int, QFontMetrics> m_metrics;
-  int m_fieldPadding[2] = {-1, -1};
+  std::map<std::pair<ControlKind, bool>, int> m_padding;
 };
 
 // The font a widget draws its text in at a stretch (kNoStretch: the dialog's font as it is);
 // only the stretch is set on the widget, everything else comes from the dialog.
 void SetStretch(QWidget* widget, int stretch);
+
+// What `widget` (a QLineEdit, QCheckBox or QRadioButton) leaves of its width to its text.
+int TextPadding(const QWidget* widget);
 
 }  // namespace ohm::qt

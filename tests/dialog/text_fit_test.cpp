@@ -43,7 +43,12 @@ class FakeMeasure : public TextMeasure {
     const int lines = (CodePoints(text) + perLine - 1) / perLine;
     return lines * kLineHeight;
   }
-  int FieldPadding(bool framed) override { return framed ? 6 : 4; }
+  // A field: 6 pixels with a frame, 4 without; an indicator: 15.
+  int Padding(ControlKind kind, bool framed) override {
+    if (kind == ControlKind::Edit) return framed ? 6 : 4;
+    if (kind == ControlKind::CheckBox || kind == ControlKind::RadioButton) return 15;
+    return 0;
+  }
 
   int lineMeasures = 0;
   int paragraphMeasures = 0;
@@ -88,8 +93,9 @@ TEST(TextFitTest, ALabelMayGrowUpToItsNeighboursOnTheRowAndInsideItsFrame) {
   EXPECT_EQ(fit.Room(1), (FitRoom{13, 79}));
   EXPECT_EQ(fit.Room(3), (FitRoom{141, 207}));
   EXPECT_EQ(fit.Room(4), (FitRoom{13, 207}));
-  // Out of the frame: from two pixels after the unit on its row to the dialog's edge.
-  EXPECT_EQ(fit.Room(6), (FitRoom{191, 300}));
+  // Out of the frame: from two pixels after the unit's rectangle on its row (where its text
+  // may end) to the dialog's edge.
+  EXPECT_EQ(fit.Room(6), (FitRoom{192, 300}));
   // Controls that overlap a label's own rectangle do not bound it.
   const TextFit overlapping =
       Dialog({Label({20, 20, 60, 36}), Control(ControlKind::Edit, {50, 20, 90, 36})});
@@ -98,6 +104,53 @@ TEST(TextFitTest, ALabelMayGrowUpToItsNeighboursOnTheRowAndInsideItsFrame) {
   const TextFit crowded =
       Dialog({Label({20, 20, 60, 36}), Control(ControlKind::Edit, {61, 20, 90, 36})});
   EXPECT_EQ(crowded.Room(0), (FitRoom{0, 60}));
+}
+
+TEST(TextFitTest, FrameLinesAndNeighbouringTextsBoundEvenTheTextsOwnRectangle) {
+  const TextFit fit = Dialog({
+      Control(ControlKind::GroupBox, {0, 0, 100, 50}), Label({10, 10, 50, 26}),  // 1: a result
+      Label({50, 10, 100, 26}),                      // 2: its unit, laid out up to the frame
+      Label({10, 30, 40, 46}, TextAlign::Right),     // 3: a name
+      Control(ControlKind::Edit, {40, 30, 97, 46}),  // 4: its field, touching
+  });
+  // The result and its unit give up a pixel each; the unit keeps three pixels off the frame.
+  EXPECT_EQ(fit.Room(1), (FitRoom{3, 49}));
+  EXPECT_EQ(fit.Room(2), (FitRoom{51, 97}));
+  // A field touching a label does not cut it (a field draws its own frame around its text).
+  EXPECT_EQ(fit.Room(3), (FitRoom{3, 40}));
+  FakeMeasure measure;
+  // "mH" at 20 pixels in the unit's 46: as it is; a longer unit is drawn narrower to stay
+  // inside the frame, from its own left edge one pixel in.
+  EXPECT_EQ(fit.Fit(2, "mH", 1.0, 0, 0, measure), (FittedText{{51, 10, 97, 26}, 100}));
+  EXPECT_EQ(fit.Fit(2, "123456", 1.0, 0, 0, measure), (FittedText{{51, 10, 97, 26}, 76}));
+}
+
+TEST(TextFitTest, ACaptionBesideItsIndicatorIsFittedLikeALabel) {
+  const TextFit fit = Dialog({
+      Control(ControlKind::RadioButton, {10, 0, 60, 16}),
+      Control(ControlKind::CheckBox, {70, 0, 100, 16}),
+  });
+  EXPECT_EQ(fit.Rule(0), FitRule::Line);
+  EXPECT_EQ(fit.Rule(1), FitRule::Line);
+  const struct {
+    std::size_t control;
+    const char* text;
+    FittedText fitted;
+  } cases[] = {
+      // 15 pixels of indicator and 30 of text in the radio's 50.
+      {0, "123", {{10, 0, 60, 16}, 100}},
+      // 55 pixels: it grows.
+      {0, "-6dB", {{10, 0, 65, 16}, 100}},
+      // Up to two free pixels before the check box's text: 43 pixels left for 70 of text,
+      // 62 %, below the floor.
+      {0, "1234567", {{10, 0, 68, 16}, kLineStretchFloor}},
+      // The check box grows to the dialog's edge if it must.
+      {1, "1234567", {{70, 0, 155, 16}, 100}},
+  };
+  for (const auto& c : cases) {
+    FakeMeasure measure;
+    EXPECT_EQ(fit.Fit(c.control, c.text, 1.0, 0, 0, measure), c.fitted) << c.text;
+  }
 }
 
 TEST(TextFitTest, AOneLineLabelGrowsAwayFromItsAlignmentThenNarrows) {

@@ -1,6 +1,7 @@
 // Every text of every page fits its control in each of the Chinese faces the program runs with:
 // labels, buttons, check boxes, radio buttons, group titles, list items and the results of a
 // computation, measured with the font each widget draws in. A label of one line never wraps.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -16,6 +17,7 @@
 #include "qt/font_map.h"
 #include "qt/page_tour.h"
 #include "qt/qt_fixture.h"
+#include "res/ids/color_code_page_ids.h"
 
 namespace ohm::test {
 namespace {
@@ -155,8 +157,113 @@ class TextFit : public QtMainWindowTest, public testing::WithParamInterface<cons
     return out.str();
   }
 
+  // Where the text of a label of one line, a check box or a radio button is drawn, in the
+  // dialog's pixels: across, from its first pixel to its last (the indicator included), and
+  // down, from the top of its glyphs to their bottom. Empty for other widgets and paragraphs.
+  static QRect TextExtent(QWidget* widget) {
+    const QFontMetrics fm(widget->font());
+    const QRect g = widget->geometry();
+    QString text;
+    int left = g.left();
+    int width = 0;
+    int baseline = 0;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (label->wordWrap()) return QRect();
+      text = label->text();
+      width = fm.horizontalAdvance(text);
+      if (label->alignment() & Qt::AlignHCenter) left = g.left() + (g.width() - width) / 2;
+      if (label->alignment() & Qt::AlignRight) left = g.left() + g.width() - width;
+      baseline = g.top() + fm.ascent();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (qobject_cast<QPushButton*>(widget) != nullptr) return QRect();
+      QStyle* style = widget->style();
+      const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+      text = button->text();
+      width =
+          style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                             nullptr, widget) +
+          style->pixelMetric(
+              radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+              widget) +
+          fm.horizontalAdvance(text);
+      // The caption is centred down the button.
+      baseline = g.top() + (g.height() - fm.height()) / 2 + fm.ascent();
+    } else {
+      return QRect();
+    }
+    if (text.isEmpty()) return QRect();
+    const QRect ink = fm.tightBoundingRect(text);
+    return QRect(left, baseline + ink.top(), width, ink.height());
+  }
+
+  // No text crosses a frame line, runs into another text on its row (two pixels apart at
+  // least) or reaches into another control, unless the template itself lays the two over one
+  // another.
+  static std::string TextsClear(qt::QtDialogView& dialogView) {
+    std::ostringstream out;
+    CDialog& dialog = dialogView.Dialog();
+    const auto& controls = dialog.Template().controls;
+    struct Item {
+      QWidget* widget;
+      QRect tpl;   // the template rectangle at this zoom
+      QRect text;  // empty: no text of one line
+    };
+    std::vector<Item> items;
+    for (QObject* child : dialogView.Root()->children()) {
+      auto* widget = qobject_cast<QWidget*>(child);
+      if (widget == nullptr || !widget->property("ohmboxControl").isValid() ||
+          !widget->isVisibleTo(dialogView.Root())) {
+        continue;
+      }
+      const PixelRect r =
+          dialog.MapDialogRect(controls.at(widget->property("ohmboxTemplateIndex").toInt()).rect);
+      items.push_back({widget, dialogView.Scaled(QRect(r.left, r.top, r.Width(), r.Height())),
+                       TextExtent(widget)});
+    }
+    auto name = [](QWidget* w) {
+      if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+      if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().toStdString();
+      return "control " + std::to_string(w->property("ohmboxControl").toInt());
+    };
+    const std::string page = std::to_string(dialog.GetTemplateId()) + ": \"";
+    for (const Item& item : items) {
+      if (item.text.isEmpty()) continue;
+      for (const Item& other : items) {
+        if (&other == &item) continue;
+        if (other.tpl.intersects(item.tpl)) {
+          // A frame around the text: the text keeps inside its two lines on either side.
+          if (qobject_cast<QGroupBox*>(other.widget) != nullptr && other.tpl.contains(item.tpl)) {
+            const QRect g = other.widget->geometry();
+            const bool crosses = item.text.left() < g.left() + 2 ||
+                                 item.text.right() > g.right() - 2 ||
+                                 item.text.bottom() > g.bottom() - 2;
+            if (crosses) {
+              out << page << name(item.widget) << "\" " << Describe(item.text)
+                  << " crosses the frame " << Describe(g) << "\n";
+            }
+          }
+          continue;
+        }
+        if (qobject_cast<QGroupBox*>(other.widget) != nullptr) continue;
+        if (!other.text.isEmpty()) {
+          const bool sameRow =
+              other.text.top() <= item.text.bottom() && item.text.top() <= other.text.bottom();
+          if (sameRow && other.text.left() > item.text.left() &&
+              other.text.left() - item.text.right() - 1 < 2) {
+            out << page << name(item.widget) << "\" " << Describe(item.text) << " runs into \""
+                << name(other.widget) << "\" " << Describe(other.text) << "\n";
+          }
+        } else if (other.widget->geometry().intersects(item.text)) {
+          out << page << name(item.widget) << "\" " << Describe(item.text) << " reaches into "
+              << name(other.widget) << " " << Describe(other.widget->geometry()) << "\n";
+        }
+      }
+    }
+    return out.str();
+  }
+
   std::string MisfitsOf(qt::QtDialogView& dialogView) {
-    std::string misfits = Overlaps(dialogView);
+    std::string misfits = Overlaps(dialogView) + TextsClear(dialogView);
     CDialog& dialog = dialogView.Dialog();
     for (const ControlState& control : dialog.Controls()) {
       if (control.id() == IDC_STATIC) continue;
@@ -199,6 +306,81 @@ TEST_P(TextFit, EveryTextOfEveryPageFitsItsControlBeforeAndAfterAComputationAndZ
   misfits = MisfitsOf(*view);
   for (CDialog* page : main->Pages()) misfits += MisfitsOf(PageView(page->GetTemplateId()));
   EXPECT_EQ(misfits, "") << "at twice the size";
+}
+
+// The colour-code page's legend as drawn: each colour's name centred under its swatch, in
+// every face and at twice the size, measured from the pixels of the picture and the names.
+TEST_P(TextFit, EachSwatchOfTheLegendHasItsNameCentredUnderIt) {
+  const struct {
+    const char* name;
+    QColor colour;
+  } swatches[] = {
+      {"白", QColor(0xff, 0xff, 0xff)}, {"灰", QColor(0x8c, 0x8c, 0x8c)},
+      {"紫", QColor(0x8a, 0x2b, 0xe2)}, {"蓝", QColor(0x1f, 0x4f, 0xe0)},
+      {"绿", QColor(0x1a, 0x9b, 0x2c)}, {"黄", QColor(0xf5, 0xd9, 0x0a)},
+      {"橙", QColor(0xf5, 0x7c, 0x00)}, {"红", QColor(0xd8, 0x1b, 0x1b)},
+      {"棕", QColor(0x7b, 0x4a, 0x12)}, {"黑", QColor(0x00, 0x00, 0x00)},
+  };
+  auto near = [](QColor a, QColor b, int within) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <=
+           within;
+  };
+  main->ShowPage(ids::ColorCodePage::IDD);
+  QApplication::processEvents();
+  for (const int zoom : {1, 2}) {
+    if (zoom == 2) {
+      window->resize(window->size() * 2);
+      QApplication::processEvents();
+    }
+    qt::QtDialogView& page = PageView(ids::ColorCodePage::IDD);
+    QWidget* legend = page.WidgetFor(ids::ColorCodePage::IDC_LEGEND);
+    ASSERT_NE(legend, nullptr);
+    const QImage picture = legend->grab().toImage();
+    for (const auto& swatch : swatches) {
+      // The swatch: the longest run of its colour along the picture's middle row.
+      int bestStart = -1;
+      int bestLength = 0;
+      for (int x = 0, run = 0; x < picture.width(); ++x) {
+        run = near(picture.pixelColor(x, picture.height() / 2), swatch.colour, 24) ? run + 1 : 0;
+        if (run > bestLength) {
+          bestLength = run;
+          bestStart = x - run + 1;
+        }
+      }
+      ASSERT_GE(bestLength, 4 * zoom) << swatch.name << " at zoom " << zoom;
+      const double swatchCentre =
+          legend->mapTo(page.Root(), QPoint(bestStart, 0)).x() + (bestLength - 1) / 2.0;
+      // Its name: the label of that text on the row under the legend, and the columns its
+      // glyph inks.
+      QLabel* name = nullptr;
+      for (QLabel* label : page.Root()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text() == QString::fromUtf8(swatch.name) &&
+            label->y() >= legend->geometry().bottom() - 2 &&
+            label->y() < legend->geometry().bottom() + legend->height()) {
+          name = label;
+        }
+      }
+      ASSERT_NE(name, nullptr) << "no label " << swatch.name << " under the legend";
+      const QImage text = name->grab().toImage();
+      const QColor background = name->palette().color(QPalette::Window);
+      int first = text.width();
+      int last = -1;
+      for (int x = 0; x < text.width(); ++x) {
+        for (int y = 0; y < text.height(); ++y) {
+          if (!near(text.pixelColor(x, y), background, 96)) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
+        }
+      }
+      ASSERT_GE(last, first) << swatch.name << " draws nothing";
+      const double nameCentre = name->x() + (first + last) / 2.0;
+      EXPECT_LE(std::abs(nameCentre - swatchCentre), 1.5 * zoom)
+          << swatch.name << " at zoom " << zoom << ": name centred at " << nameCentre
+          << ", swatch at " << swatchCentre;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, TextFit,

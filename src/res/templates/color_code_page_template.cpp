@@ -19,6 +19,12 @@ constexpr std::array<const char*, 10> kDigitColours = {"黑", "棕", "红", "橙
 constexpr std::array<const char*, 10> kMultiplierColours = {"黑", "棕", "红", "橙", "黄",
                                                             "绿", "蓝", "紫", "金", "银"};
 
+// The legend's colours, left to right as the picture shows them.
+constexpr std::array<const char*, 10> kLegendColours = {"白", "灰", "紫", "蓝", "绿",
+                                                        "黄", "橙", "红", "棕", "黑"};
+constexpr int kLegendLeft = 125;
+constexpr int kLegendPitch = 11;
+
 // A band: its group box, then its ten radios in one group.
 constexpr int kRowPitch = 23;
 constexpr int kRadioPitch = 22;
@@ -47,15 +53,20 @@ std::vector<ControlTemplate> Controls() {
        .rect = {40, 8, 30, 10}},
       {.id = Ids::IDC_REVERSE, .kind = ControlKind::CheckBox, .text = "反查",
        .rect = {76, 8, 34, 10}},
-      // The legend: ten swatches, each above its colour's name in the text beneath.
+      // The legend: ten swatches on a pitch of kLegendPitch units (the picture is wider for
+      // its height than the rectangle in any face, so it is drawn to the rectangle's width),
+      // and under each its colour's name, centred on the swatch.
       {.id = Ids::IDC_LEGEND,
        .kind = ControlKind::Picture,
-       .rect = {125, 3, 108, 12},
+       .rect = {kLegendLeft, 3, 10 * kLegendPitch, 12},
        .resource = 134},
-      {.kind = ControlKind::Static,
-       .text = "白 灰 紫 蓝 绿 黄 橙 红 棕 黑",
-       .rect = {125, 16, 110, 9}},
   };
+  for (int i = 0; i < 10; ++i) {
+    c.push_back({.kind = ControlKind::Static,
+                 .text = kLegendColours[static_cast<std::size_t>(i)],
+                 .rect = {kLegendLeft + kLegendPitch * i, 16, kLegendPitch, 9},
+                 .align = TextAlign::Center});
+  }
   const int top = 27;
   Band(c, Ids::IDC_ROW1_FRAME, "环一", Ids::IDC_ROW1_FIRST, kDigitColours, top);
   Band(c, Ids::IDC_ROW2_FRAME, "环二", Ids::IDC_ROW2_FIRST, kDigitColours, top + kRowPitch);

@@ -20,9 +20,10 @@ ControlTemplate Frame(const char* caption, int x, int y, int w, int h) {
 ControlTemplate Number(int id, int x, int y) {
   return {.id = id, .kind = ControlKind::Edit, .rect = {x, y, 40, 12}};
 }
-// A result: a static text that shows "?" until the first computation.
+// A result: a static text that shows "?" until the first computation. Its unit follows it,
+// two units clear of the frame's line.
 ControlTemplate Result(int id, int x, int y) {
-  return {.id = id, .kind = ControlKind::Static, .text = "?", .rect = {x, y + 2, 28, 9}};
+  return {.id = id, .kind = ControlKind::Static, .text = "?", .rect = {x, y + 2, 26, 9}};
 }
 ControlTemplate Radio(int id, const char* caption, int x, int y, bool first = false) {
   return {.id = id,
@@ -64,30 +65,30 @@ const DialogTemplate& Crossover2Template() {
           Frame("低音", 4, 81, 55, 66),
           Label("L1=", 8, 92, 14),
           Result(Ids::IDC_L1, 22, 92),
-          Label("mH", 50, 92, 9),
+          Label("mH", 48, 92, 9),
           Label("L2=", 8, 105, 14),
           Result(Ids::IDC_L2, 22, 105),
-          Label("mH", 50, 105, 9),
+          Label("mH", 48, 105, 9),
           Label("C3=", 8, 118, 14),
           Result(Ids::IDC_C3, 22, 118),
-          Label("uF", 50, 118, 9),
+          Label("uF", 48, 118, 9),
           Label("C4=", 8, 131, 14),
           Result(Ids::IDC_C4, 22, 131),
-          Label("uF", 50, 131, 9),
+          Label("uF", 48, 131, 9),
 
           Frame("高音", 61, 81, 55, 66),
           Label("C1=", 65, 92, 14),
           Result(Ids::IDC_C1, 79, 92),
-          Label("uF", 107, 92, 9),
+          Label("uF", 105, 92, 9),
           Label("C2=", 65, 105, 14),
           Result(Ids::IDC_C2, 79, 105),
-          Label("uF", 107, 105, 9),
+          Label("uF", 105, 105, 9),
           Label("L3=", 65, 118, 14),
           Result(Ids::IDC_L3, 79, 118),
-          Label("mH", 107, 118, 9),
+          Label("mH", 105, 118, 9),
           Label("L4=", 65, 131, 14),
           Result(Ids::IDC_L4, 79, 131),
-          Label("mH", 107, 131, 9),
+          Label("mH", 105, 131, 9),
 
           {.id = Ids::IDC_PICTURE, .kind = ControlKind::Picture, .rect = {120, 4, 116, 96},
            .resource = 158},
