@@ -24,7 +24,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = ohmbox ] || fail "package name"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), the project is $version"
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6svg6 libqt6charts6 libasound2 fonts-arphic-uming fonts-wqy-microhei \
+for package in libqt6widgets6 libqt6svg6 libasound2 fonts-arphic-uming fonts-wqy-microhei \
   fonts-noto-cjk qt6-translations-l10n; do
   grep -Eq "(^|[ ,|])$package([ ,(]|$)" <<<"$depends" || fail "Depends lacks $package"
 done
@@ -33,7 +33,7 @@ grep -Eq "(^|, )fonts-arphic-uming \|" <<<"$depends" || fail "Depends names anot
 
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for path in ./usr/bin/ohmbox ./usr/lib/ohmbox/libohmbox_chart.so \
+for path in ./usr/bin/ohmbox \
             ./usr/share/applications/org.ohmbox.Ohmbox.desktop \
             ./usr/share/metainfo/org.ohmbox.Ohmbox.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.ohmbox.Ohmbox.svg \

@@ -9,9 +9,9 @@
 set -euo pipefail
 
 run_packages=(
-  # build (the engineering panel's chart: Qt Charts, whose CMake files need Qt OpenGL's)
+  # build
   g++ make cmake pkg-config
-  qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libasound2-dev
+  qt6-base-dev qt6-svg-dev libasound2-dev
   nlohmann-json3-dev libgtest-dev
   # a Chinese face: the dialogs ask for a Song face, and their layouts are tuned for AR PL
   # UMing; Qt's own texts in Chinese

@@ -273,6 +273,11 @@ void QtDialogView::PlaceWidget(QWidget* widget) {
 void QtDialogView::FitToWindow() {
   const QSize base = BaseSize();
   if (base.isEmpty()) return;
+  m_reservedRight =
+      m_reservedBase <= 0
+          ? 0
+          : static_cast<int>(std::lround(static_cast<double>(m_root->width()) * m_reservedBase /
+                                         (base.width() + m_reservedBase)));
   const QSize size = m_root->size() - QSize(m_reservedRight, 0);
   const double zoom = std::clamp(std::min(static_cast<double>(size.width()) / base.width(),
                                           static_cast<double>(size.height()) / base.height()),
@@ -283,8 +288,8 @@ void QtDialogView::FitToWindow() {
   SetZoom(zoom, offset);
 }
 
-void QtDialogView::SetReservedRight(int pixels) {
-  m_reservedRight = pixels;
+void QtDialogView::SetReservedRight(int basePixels) {
+  m_reservedBase = std::max(0, basePixels);
   FitToWindow();
 }
 
@@ -758,8 +763,9 @@ void DialogWindow::ZoomTo(double zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   const PixelRect base = m_dialog.GetWindowRect();
   const QtDialogView* view = QtDialogView::ViewOf(m_dialog);
-  QSize size(static_cast<int>(std::lround(base.Width() * zoom)) +
-                 (view != nullptr ? view->ReservedRight() : 0),
+  // The engineering panel's pane, if shown, scales with the page.
+  QSize size(static_cast<int>(std::lround(
+                 (base.Width() + (view != nullptr ? view->ReservedRightBase() : 0)) * zoom)),
              static_cast<int>(std::lround(base.Height() * zoom)));
   if (QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
   if (isMaximized() || isFullScreen()) showNormal();

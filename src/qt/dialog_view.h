@@ -47,9 +47,13 @@ class QtDialogView : public QObject, public DialogView {
   QRect Scaled(const QRect& rect) const;
   // The size of the dialog at zoom 1.
   QSize BaseSize() const;
-  // A top-level window: pixels at its right edge that hold something of the window's own (the
-  // engineering panel) and that the dialog's zoom leaves out.
-  void SetReservedRight(int pixels);
+  // A top-level window: a pane at its right edge that holds something of the window's own (the
+  // engineering panel), `basePixels` wide at zoom 1. The zoom fits the dialog and the pane side
+  // by side, and the pane scales with it: of a window wider or narrower than that the pane takes
+  // its share, basePixels / (dialog width + basePixels). 0: no pane.
+  void SetReservedRight(int basePixels);
+  int ReservedRightBase() const { return m_reservedBase; }
+  // The pane's width in pixels now.
   int ReservedRight() const { return m_reservedRight; }
 
   // The text of the page on show in this dialog (or of the dialog itself when it shows no
@@ -94,6 +98,7 @@ class QtDialogView : public QObject, public DialogView {
   std::unique_ptr<TextFit> m_fit;
   double m_zoom = 1.0;
   QPoint m_offset;
+  int m_reservedBase = 0;
   int m_reservedRight = 0;
   std::vector<std::unique_ptr<QWidget>> m_childRoots;
   std::vector<std::unique_ptr<QtDialogView>> m_children;

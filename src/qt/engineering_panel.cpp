@@ -2,24 +2,36 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/main_dlg.h"
+#include "app/page_text.h"
+#include "dialog/focus_chain.h"
 #include "app/panel_controller.h"
 #include "engineering/panel_text.h"
 #include "qt/curve_chart.h"
 #include "qt/dialog_view.h"
+#include "qt/panel_drawing.h"
 #include "res/ids/main_dlg_ids.h"
 
 namespace ohm::qt {
@@ -32,10 +44,55 @@ QString ToQt(std::string_view text) {
 }
 
 const char* kVisibleKey = "panel/visible";
+const char* kTableKey = "panel/table";
 
 QSettings Settings() { return QSettings(QStringLiteral("Ohmbox"), QStringLiteral("ohmbox")); }
 
+QString WidthKey(int templateId) { return QStringLiteral("window/%1/panel").arg(templateId); }
+
+// The border between page and pane: dragged with the mouse.
+class PaneHandle : public QWidget {
+ public:
+  explicit PaneHandle(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::SplitHCursor);
+    setToolTip(QStringLiteral("拖动以调整工程面板的宽度"));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Window));
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawLine(width() / 2, 0, width() / 2, height());
+  }
+};
+
 }  // namespace
+
+void PanelToggle::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  if (!isChecked()) {
+    painter.drawControl(QStyle::CE_PushButton, option);
+    return;
+  }
+  // Checked: raised like a button at rest, a bar in the highlight colour along its foot and the
+  // text in bold; the navigation button of the page on show is drawn sunk instead.
+  option.state &= ~(QStyle::State_On | QStyle::State_Sunken);
+  option.state |= QStyle::State_Raised;
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  const QRect inside = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  const int bar = std::max(2, height() / 8);
+  painter.fillRect(QRect(inside.left(), inside.bottom() - bar + 1, inside.width(), bar),
+                   palette().color(isEnabled() ? QPalette::Highlight : QPalette::Mid));
+  QFont bold = font();
+  bold.setBold(true);
+  painter.setFont(bold);
+  option.fontMetrics = QFontMetrics(bold);
+  painter.drawControl(QStyle::CE_PushButtonLabel, option);
+}
 
 EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialogView& view,
                                    bool remember)
@@ -45,21 +102,48 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
   m_controller->OnCommandEnded([this] { Refresh(); });
 
   // The free cell of the navigation column, beside "补偿/衰减".
-  m_toggle = new QPushButton(QStringLiteral("工程面板"), &m_window);
+  m_toggle = new PanelToggle(QStringLiteral("工程面板"), &m_window);
+  m_toggle->setObjectName(QStringLiteral("engineeringPanelToggle"));
   m_toggle->setCheckable(true);
-  m_toggle->setFocusPolicy(Qt::NoFocus);
-  m_toggle->setToolTip(QStringLiteral("标准元件值与响应曲线 (F9)"));
+  m_toggle->setFocusPolicy(Qt::TabFocus);
   connect(m_toggle, &QPushButton::clicked, this, [this](bool on) { SetVisible(on); });
-  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F9), &m_window);
-  shortcut->setContext(Qt::WindowShortcut);
-  connect(shortcut, &QShortcut::activated, this, [this] { SetVisible(!m_visible); });
+  auto addShortcut = [this](const QKeySequence& keys, auto action) {
+    auto* shortcut = new QShortcut(keys, &m_window);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, action);
+  };
+  addShortcut(QKeySequence(Qt::Key_F9), [this] {
+    if (m_toggle->isEnabled()) SetVisible(!m_visible);
+  });
+  addShortcut(QKeySequence(Qt::Key_F6), [this] { CycleFocus(true); });
+  addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { CycleFocus(false); });
   if (QWidget* compensation = m_view.WidgetFor(Nav::IDC_NAV_COMPENSATION)) {
     compensation->installEventFilter(this);
   }
   m_window.installEventFilter(this);
+  // Tab and Shift+Tab pass through the pane: the application sees the key before the page.
+  m_tabFilter = std::make_unique<KeyFilter>([this](QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || watched != focus || focus->window() != &m_window) return false;
+    return HandleTab(focus, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+  });
+  qApp->installEventFilter(m_tabFilter.get());
 
+  if (m_remember) {
+    QSettings settings = Settings();
+    bool ok = false;
+    const int width = settings.value(WidthKey(m_main.GetTemplateId())).toInt(&ok);
+    if (ok && width >= kMinWidth && width <= 4 * kDefaultWidth) m_baseWidth = width;
+    const double table = settings.value(QString::fromLatin1(kTableKey)).toDouble(&ok);
+    if (ok && table > 0 && table < 2000) m_tableBase = static_cast<int>(table);
+  }
   PlaceToggle();
   m_toggle->show();
+  UpdateToggle();
   if (m_remember) SetVisible(Settings().value(QString::fromLatin1(kVisibleKey), false).toBool());
 }
 
@@ -70,183 +154,280 @@ void EngineeringPanel::BuildWidgets() {
   m_panel = new QWidget(&m_window);
   m_panel->setObjectName(QStringLiteral("engineeringPanel"));
   m_panel->setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(m_panel);
-  layout->setContentsMargins(6, 6, 6, 6);
+  auto* outer = new QHBoxLayout(m_panel);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  m_handle = new PaneHandle(m_panel);
+  m_handle->installEventFilter(this);
+  outer->addWidget(m_handle);
+  auto* layout = new QVBoxLayout;
+  outer->addLayout(layout, 1);
+
   m_title = new QLabel(m_panel);
-  QFont bold = m_title->font();
-  bold.setBold(true);
-  m_title->setFont(bold);
+  m_title->setWordWrap(true);
   layout->addWidget(m_title);
-  m_chartHolder = new QWidget(m_panel);
-  auto* chartLayout = new QVBoxLayout(m_chartHolder);
+
+  m_split = new QSplitter(Qt::Vertical, m_panel);
+  m_split->setChildrenCollapsible(false);
+  m_chartBox = new QWidget(m_split);
+  auto* chartLayout = new QVBoxLayout(m_chartBox);
   chartLayout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(m_chartHolder, 3);
-  m_table = new QTableWidget(0, 6, m_panel);
-  m_table->setHorizontalHeaderLabels({QStringLiteral("元件"), QStringLiteral("理想值"),
-                                      QStringLiteral("系列"), QStringLiteral("标准值"),
-                                      QStringLiteral("结果"), QStringLiteral("偏差")});
+  chartLayout->setSpacing(2);
+  m_chart = new CurveChart(m_chartBox);
+  chartLayout->addWidget(m_chart, 1);
+  m_readout = new QLabel(m_chartBox);
+  m_readout->setWordWrap(true);
+  m_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  chartLayout->addWidget(m_readout);
+  m_chart->OnReadout([this](const QString& text) {
+    m_readout->setText(text.isEmpty() ? m_readout->property("captions").toString() : text);
+  });
+  m_split->addWidget(m_chartBox);
+
+  m_table = new QTableWidget(0, 0, m_split);
   m_table->verticalHeader()->hide();
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_table->setTabKeyNavigation(false);
+  m_table->setWordWrap(false);
+  m_table->setFocusPolicy(Qt::StrongFocus);
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_table->horizontalHeader()->setStretchLastSection(true);
-  m_table->setMinimumHeight(64);
+  m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   auto* copy = new QShortcut(QKeySequence::Copy, m_table);
   copy->setContext(Qt::WidgetShortcut);
   connect(copy, &QShortcut::activated, this, [this] { CopyTable(); });
-  layout->addWidget(m_table, 2);
+  m_split->addWidget(m_table);
+  m_split->setStretchFactor(0, 1);
+  m_split->setStretchFactor(1, 0);
+  connect(m_split, &QSplitter::splitterMoved, this, [this] {
+    if (m_scale <= 0) return;
+    m_tableBase = static_cast<int>(std::lround(m_table->height() / m_scale));
+    if (m_remember) Settings().setValue(QString::fromLatin1(kTableKey), m_tableBase);
+  });
+  layout->addWidget(m_split, 1);
+
   m_note = new QLabel(m_panel);
   m_note->setWordWrap(true);
+  m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(m_note);
-  // Takes the room the table and the chart leave, when they are hidden.
+  // Takes the room the chart and the table leave when there is nothing to show yet.
   layout->addStretch(0);
   m_buttons = new QWidget(m_panel);
   auto* buttons = new QHBoxLayout(m_buttons);
   buttons->setContentsMargins(0, 0, 0, 0);
-  auto addButton = [&](const QString& text, auto action) {
+  auto addButton = [&](const QString& text, const QString& tip, auto action) {
     auto* button = new QPushButton(text, m_buttons);
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
     buttons->addWidget(button);
     return button;
   };
-  m_copy = addButton(QStringLiteral("复制表格"), [this] { CopyTable(); });
-  for (const char* kind : {"png", "svg", "csv"}) {
+  m_copy = addButton(QStringLiteral("复制表格"), QStringLiteral("表头与各行复制为制表符分隔的文本"),
+                     [this] { CopyTable(); });
+  const std::pair<const char*, const char*> kinds[] = {
+      {"png", "图片：本页名称、输入、曲线与标注"},
+      {"svg", "矢量图：与 PNG 相同"},
+      {"csv", "表格：曲线数据与元件表"},
+      {"pdf", "报告：输入与结果、元件表与曲线"},
+  };
+  for (const auto& [kind, tip] : kinds) {
     const QString suffix = QString::fromLatin1(kind);
-    m_exports.push_back(
-        addButton(QStringLiteral("导出") + suffix.toUpper(), [this, suffix] { Export(suffix); }));
+    m_exports.push_back(addButton(QStringLiteral("导出") + suffix.toUpper(), QString::fromUtf8(tip),
+                                  [this, suffix] { Export(suffix); }));
   }
   layout->addWidget(m_buttons);
   m_panel->hide();
 }
 
+std::vector<QPushButton*> EngineeringPanel::Buttons() const {
+  std::vector<QPushButton*> all;
+  if (m_copy != nullptr) all.push_back(m_copy);
+  all.insert(all.end(), m_exports.begin(), m_exports.end());
+  return all;
+}
+
 void EngineeringPanel::SetVisible(bool visible) {
-  m_toggle->setChecked(visible);
-  if (visible == m_visible) return;
+  if (m_remember && visible != m_visible) {
+    Settings().setValue(QString::fromLatin1(kVisibleKey), visible);
+  }
   m_visible = visible;
-  if (m_remember) Settings().setValue(QString::fromLatin1(kVisibleKey), visible);
-  const int width = m_window.width();
-  const QSize minimum = m_window.minimumSize();
-  if (visible) {
-    if (m_panel == nullptr) BuildWidgets();
-    // The chart module is loaded the first time the panel shows.
-    if (m_chart == nullptr) {
-      m_chart = LoadCurveChart(m_chartHolder);
-      if (m_chart != nullptr) m_chartHolder->layout()->addWidget(m_chart);
-    }
-    m_window.setMinimumWidth(minimum.width() + kWidth);
-    m_view.SetReservedRight(kWidth);
-    m_window.resize(width + kWidth, m_window.height());
-    m_dirty = true;
-    Refresh();
+  m_toggle->setChecked(visible);
+  m_dirty = true;
+  Refresh();
+}
+
+void EngineeringPanel::UpdateToggle() {
+  const CDialog* page = m_main.VisiblePage();
+  const bool has = page != nullptr && m_controller->HasPanel(page->GetTemplateId());
+  m_toggle->setEnabled(has);
+  m_toggle->setToolTip(has ? QStringLiteral("标准元件值与响应曲线 (F9)")
+                           : ToQt(eng::NoPanelText()) +
+                                 QStringLiteral("：本页的结果不是元件值或响应曲线"));
+}
+
+// Shows or removes the pane. The window grows or shrinks by the pane's width so that the page
+// keeps its size and zoom (unless the window is maximised: the pane then takes its share).
+void EngineeringPanel::ShowPane(bool shown) {
+  if (shown == m_paneShown) return;
+  if (shown && m_panel == nullptr) BuildWidgets();
+  m_paneShown = shown;
+  const QSize base = m_view.BaseSize();
+  const bool fixed = m_window.isMaximized() || m_window.isFullScreen();
+  m_placing = true;
+  if (shown) {
+    // The width first: a larger minimum may widen the window on its own.
+    const int width = m_window.width() + static_cast<int>(std::lround(m_baseWidth * m_view.Zoom()));
+    m_window.setMinimumWidth(
+        static_cast<int>(std::ceil((base.width() + m_baseWidth) * DialogWindow::kMinZoom)));
+    m_view.SetReservedRight(m_baseWidth);
+    if (!fixed) m_window.resize(width, m_window.height());
+    m_view.SetReservedRight(m_baseWidth);
     m_panel->show();
   } else {
+    const int pane = m_view.ReservedRight();
     m_panel->hide();
     m_view.SetReservedRight(0);
-    m_window.setMinimumWidth(minimum.width() - kWidth);
-    m_window.resize(width - kWidth, m_window.height());
+    m_window.setMinimumWidth(static_cast<int>(std::ceil(base.width() * DialogWindow::kMinZoom)));
+    if (!fixed) m_window.resize(m_window.width() - pane, m_window.height());
+    m_view.SetReservedRight(0);
   }
+  m_placing = false;
   PlacePanel();
 }
 
+void EngineeringPanel::WindowPlaced() {
+  if (!m_paneShown || m_window.isMaximized() || m_window.isFullScreen()) return;
+  // The remembered size is the page's alone.
+  m_window.resize(m_window.width() + static_cast<int>(std::lround(m_baseWidth * m_view.Zoom())),
+                  m_window.height());
+}
+
+QSize EngineeringPanel::SizeWithoutPane(QSize size) const {
+  if (m_paneShown) size.setWidth(size.width() - m_view.ReservedRight());
+  return size;
+}
+
+void EngineeringPanel::SetBaseWidth(int pixels) {
+  m_baseWidth = std::clamp(pixels, kMinWidth, 4 * kDefaultWidth);
+  if (!m_paneShown) return;
+  m_view.SetReservedRight(m_baseWidth);
+  PlacePanel();
+}
+
+void EngineeringPanel::DragHandle(int globalX) {
+  // The pane's new width in pixels, then the width at zoom 1 that gives it in this window:
+  // pane = W * R / (page + R), so R = pane * page / (W - pane).
+  const int windowWidth = m_window.width();
+  const double page = m_view.BaseSize().width();
+  const int x = m_window.mapFromGlobal(QPoint(globalX, 0)).x();
+  // The page never smaller than its least zoom.
+  const double pane =
+      std::clamp<double>(windowWidth - x, 1, windowWidth - page * DialogWindow::kMinZoom);
+  SetBaseWidth(static_cast<int>(std::lround(pane * page / std::max(1.0, windowWidth - pane))));
+}
+
 void EngineeringPanel::Refresh() {
-  if (!m_visible || m_panel == nullptr) return;
   const CDialog* page = m_main.VisiblePage();
   const int pageId = page != nullptr ? page->GetTemplateId() : 0;
+  UpdateToggle();
+  ShowPane(m_visible && m_controller->HasPanel(pageId));
+  if (!m_paneShown) return;
   const eng::PanelModel* model = m_controller->ModelFor(pageId);
   if (!m_dirty && pageId == m_shownPage && model == m_shown) return;
   m_dirty = false;
   m_shownPage = pageId;
   m_shown = model;
-  if (!m_controller->HasPanel(pageId)) {
-    m_title->setText(ToQt(eng::NoPanelText()));
-  } else if (model == nullptr) {
-    m_title->setText(QStringLiteral("计算后在此显示标准元件值与响应曲线"));
-  } else {
-    m_title->setText(QStringLiteral("标准元件值与响应"));
-  }
-  FillTable(model);
-  // The page's remark, then each part's (a series without a choice), a line each.
-  std::string note = model != nullptr ? model->note : std::string();
-  if (model != nullptr) {
-    for (const eng::PartRow& part : model->parts) {
-      if (!part.note.empty()) note += (note.empty() ? "" : "\n") + part.note;
-    }
-  }
-  m_note->setText(ToQt(note));
-  m_note->setVisible(!note.empty());
-  if (m_chart != nullptr) m_chart->ShowCurves(model != nullptr ? *model : eng::PanelModel{});
-  m_chartHolder->setVisible(m_chart != nullptr && model != nullptr && !model->curves.empty());
-  m_table->setVisible(model != nullptr && !model->parts.empty());
+  m_title->setText(model == nullptr ? QStringLiteral("计算后在此显示标准元件值与响应曲线")
+                                    : QString());
+  m_title->setVisible(model == nullptr);
+  FillTable();
+  FillChart();
+  const QStringList notes = model != nullptr ? PanelNotes(*model) : QStringList();
+  m_note->setText(notes.join(QLatin1Char('\n')));
+  m_note->setVisible(!notes.isEmpty());
+  const bool curves = model != nullptr && !model->curves.empty();
+  const bool parts = m_table->rowCount() > 0;
+  m_chartBox->setVisible(curves);
+  m_table->setVisible(parts);
+  m_split->setVisible(curves || parts);
   m_buttons->setVisible(model != nullptr);
-  m_copy->setEnabled(model != nullptr && !model->parts.empty());
-  for (QPushButton* button : m_exports) {
-    button->setEnabled(model != nullptr && !model->curves.empty() &&
-                       (m_chart != nullptr || button == m_exports.back()));
-  }
+  m_copy->setEnabled(parts);
+  for (QPushButton* button : m_exports) button->setEnabled(curves || parts);
+  m_scale = 0;  // the splitter's sizes again, for this page's table
+  ApplyScale();
 }
 
-void EngineeringPanel::FillTable(const eng::PanelModel* model) {
+void EngineeringPanel::FillTable() {
+  m_table->clear();
   m_table->setRowCount(0);
-  if (model == nullptr) return;
-  auto cell = [this](int row, int column, const std::string& text) {
-    m_table->setItem(row, column, new QTableWidgetItem(ToQt(text)));
+  m_table->setColumnCount(0);
+  if (m_shown == nullptr) return;
+  const TableContent table = PanelTable(*m_shown);
+  m_table->setColumnCount(static_cast<int>(table.columns.size()));
+  m_table->setHorizontalHeaderLabels(table.columns);
+  m_table->setRowCount(static_cast<int>(table.rows.size()));
+  for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+    const QStringList& cells = table.rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < cells.size(); ++column) {
+      m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+  }
+}
+
+void EngineeringPanel::FillChart() {
+  if (m_shown == nullptr || m_shown->curves.empty()) {
+    m_chart->Show(ChartContent{});
+    m_readout->setProperty("captions", QString());
+    m_readout->clear();
+    return;
+  }
+  const bool dark = m_window.palette().color(QPalette::Window).lightness() < 128;
+  const ChartContent content = PanelChart(*m_shown, dark, m_chart->size(), m_chart->font());
+  m_chart->Show(content);
+  QStringList captions;
+  for (const ChartMarker& marker : content.markers) captions << marker.caption;
+  const QString line = captions.join(QStringLiteral("   "));
+  m_readout->setProperty("captions", line);
+  m_readout->setText(line);
+  m_readout->setVisible(!line.isEmpty());
+}
+
+// The pane's sizes at the window's zoom: its fonts come with the window's, the rest from here.
+void EngineeringPanel::ApplyScale() {
+  if (m_panel == nullptr) return;
+  const double zoom = m_view.Zoom();
+  if (zoom == m_scale) return;
+  m_scale = zoom;
+  auto px = [zoom](double pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels * zoom)));
   };
-  for (const eng::PartRow& part : model->parts) {
-    const std::size_t rows = std::max<std::size_t>(1, part.standard.size());
-    for (std::size_t i = 0; i < rows; ++i) {
-      const int row = m_table->rowCount();
-      m_table->insertRow(row);
-      cell(row, 0, i == 0 ? eng::PartLabel(part.name) : std::string());
-      cell(row, 1, i == 0 ? eng::FormatQuantity(part.value, part.unit) : std::string());
-      if (i >= part.standard.size()) continue;
-      const eng::StandardChoice& choice = part.standard[i];
-      cell(row, 2, choice.series);
-      cell(row, 3, eng::FormatQuantity(choice.value, part.unit));
-      std::string result =
-          choice.result.name + " = " + eng::FormatQuantity(choice.result.value, choice.result.unit);
-      std::string deviation = eng::FormatQuantity(choice.result.deviationPct, "%");
-      for (const eng::Result& also : choice.also) {
-        result += ", " + also.name + " = " + eng::FormatQuantity(also.value, also.unit);
-        deviation += ", " + eng::FormatQuantity(also.deviationPct, "%");
-      }
-      cell(row, 4, result);
-      cell(row, 5, deviation);
-    }
-  }
-}
-
-void EngineeringPanel::CopyTable() {
-  // Tab-separated, as a spreadsheet takes it: the selection, or the whole table.
-  QString text;
-  const bool all = m_table->selectedItems().isEmpty();
+  m_handle->setFixedWidth(px(6));
+  auto* layout = static_cast<QHBoxLayout*>(m_panel->layout())->itemAt(1)->layout();
+  layout->setContentsMargins(px(2), px(4), px(6), px(4));
+  layout->setSpacing(px(4));
+  m_split->setHandleWidth(px(6));
+  m_buttons->layout()->setSpacing(px(4));
+  m_chart->SetScale(zoom);
+  const QFontMetrics metrics(m_table->font());
+  m_table->verticalHeader()->setMinimumSectionSize(1);
+  m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + px(5));
   for (int row = 0; row < m_table->rowCount(); ++row) {
-    QStringList cells;
-    bool any = false;
-    for (int column = 0; column < m_table->columnCount(); ++column) {
-      QTableWidgetItem* item = m_table->item(row, column);
-      const bool take = all || (item != nullptr && item->isSelected());
-      any = any || take;
-      cells << (take && item != nullptr ? item->text() : QString());
-    }
-    if (any) text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    m_table->setRowHeight(row, metrics.height() + px(5));
   }
-  QApplication::clipboard()->setText(text);
-}
-
-void EngineeringPanel::Export(const QString& kind) {
-  if (m_shown == nullptr || m_shown->curves.empty()) return;
-  const QString path = QFileDialog::getSaveFileName(
-      &m_window, QStringLiteral("导出曲线"),
-      QStringLiteral("ohmbox-%1.%2").arg(m_shownPage).arg(kind), QStringLiteral("*.%1").arg(kind));
-  if (path.isEmpty()) return;
-  if (kind == QLatin1String("csv")) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      file.write(QByteArray::fromStdString(eng::CurvesCsv(*m_shown)));
-    }
-  } else if (m_chart != nullptr) {
-    m_chart->SaveImage(path, kind == QLatin1String("svg"));
-  }
+  // The table as tall as its header and six rows, or as the user left it.
+  const int frame = 2 * m_table->frameWidth();
+  const int header = m_table->horizontalHeader()->sizeHint().height();
+  const int rows = kTableRows * (metrics.height() + px(5));
+  const int fit = header + rows + frame;
+  const int table = m_tableBase > 0 ? px(m_tableBase) : fit;
+  m_table->setMinimumHeight(header + (metrics.height() + px(5)) + frame);
+  const int total = std::max(1, m_split->height());
+  m_split->setSizes({std::max(1, total - table - m_split->handleWidth()), table});
+  if (m_shown != nullptr) FillChart();
 }
 
 void EngineeringPanel::PlaceToggle() {
@@ -261,14 +442,237 @@ void EngineeringPanel::PlaceToggle() {
 }
 
 void EngineeringPanel::PlacePanel() {
-  if (m_panel == nullptr) return;
-  m_panel->setGeometry(m_window.width() - kWidth, 0, kWidth, m_window.height());
+  if (m_panel == nullptr || !m_paneShown) return;
+  const int width = m_view.ReservedRight();
+  m_panel->setGeometry(m_window.width() - width, 0, width, m_window.height());
+  m_panel->raise();
+  ApplyScale();
+}
+
+QString EngineeringPanel::TableText() const {
+  if (m_table == nullptr) return QString();
+  QStringList header;
+  for (int column = 0; column < m_table->columnCount(); ++column) {
+    const QTableWidgetItem* item = m_table->horizontalHeaderItem(column);
+    header << (item != nullptr ? item->text() : QString());
+  }
+  QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  const bool all = m_table->selectedItems().isEmpty();
+  for (int row = 0; row < m_table->rowCount(); ++row) {
+    QStringList cells;
+    bool selected = all;
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+      const QTableWidgetItem* item = m_table->item(row, column);
+      selected = selected || (item != nullptr && item->isSelected());
+      cells << (item != nullptr ? item->text() : QString());
+    }
+    if (selected) text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+void EngineeringPanel::CopyTable() {
+  if (m_table == nullptr || m_table->rowCount() == 0) return;
+  QApplication::clipboard()->setText(TableText());
+}
+
+QString EngineeringPanel::PageName() const {
+  for (const NavigationEntry& entry : CMainDlg::Navigation()) {
+    if (entry.pageTemplate != m_shownPage) continue;
+    if (const ControlState* button = m_main.FindControl(entry.controlId)) {
+      return ToQt(button->text).remove(QLatin1Char('&'));
+    }
+  }
+  return QStringLiteral("Ohmbox");
+}
+
+QString EngineeringPanel::SuggestedPath(const QString& kind) const {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  QString name = PanelFileStem(PageName());
+  return QDir(folder).filePath(name + QLatin1Char('.') + kind);
+}
+
+ExportContent EngineeringPanel::Contents() const {
+  ExportContent content;
+  content.pageName = PageName();
+  if (const CDialog* page = m_main.FindPage(m_shownPage)) {
+    for (const QString& line : ToQt(PageText(*page)).split(QLatin1Char('\n'))) {
+      if (!line.trimmed().isEmpty()) content.inputs << line.trimmed();
+    }
+  }
+  if (m_shown == nullptr) return content;
+  const TableContent table = PanelTable(*m_shown);
+  content.columns = table.columns;
+  content.rows = table.rows;
+  content.chart =
+      PanelChart(*m_shown, false, QSize(kExportWidth - 120, kExportHeight / 2), QFont());
+  for (const ChartMarker& marker : content.chart.markers) content.captions << marker.caption;
+  content.notes = PanelNotes(*m_shown);
+  content.csv = PanelCsv(*m_shown);
+  return content;
+}
+
+bool EngineeringPanel::ExportTo(const QString& kind, const QString& path) const {
+  if (m_shown == nullptr) return false;
+  const ExportContent content = Contents();
+  if (kind == QLatin1String("png")) return WritePng(path, content);
+  if (kind == QLatin1String("svg")) return WriteSvg(path, content);
+  if (kind == QLatin1String("pdf")) return WritePdf(path, content);
+  if (kind == QLatin1String("csv")) return WriteCsv(path, content);
+  return false;
+}
+
+void EngineeringPanel::Export(const QString& kind) {
+  if (m_shown == nullptr) return;
+  struct Kind {
+    const char* suffix;
+    const char* title;
+    const char* filter;
+  };
+  static constexpr Kind kKinds[] = {
+      {"png", "导出图片", "PNG 图片 (*.png)"},
+      {"svg", "导出矢量图", "SVG 矢量图 (*.svg)"},
+      {"csv", "导出数据", "CSV 表格 (*.csv)"},
+      {"pdf", "导出报告", "PDF 文档 (*.pdf)"},
+  };
+  const Kind* chosen = nullptr;
+  for (const Kind& k : kKinds) {
+    if (kind == QLatin1String(k.suffix)) chosen = &k;
+  }
+  if (chosen == nullptr) return;
+  const QString title = QString::fromUtf8(chosen->title);
+  const QString filter = QString::fromUtf8(chosen->filter);
+  const QString suggested = SuggestedPath(kind);
+  const QString path = m_chooseFile
+                           ? m_chooseFile(title, suggested, filter)
+                           : QFileDialog::getSaveFileName(&m_window, title, suggested, filter);
+  if (path.isEmpty()) return;
+  if (!ExportTo(kind, path)) {
+    QMessageBox::warning(&m_window, title, QStringLiteral("无法写入文件：%1").arg(path));
+  }
+}
+
+std::vector<QWidget*> EngineeringPanel::PaneStops() const {
+  std::vector<QWidget*> stops;
+  if (m_toggle->isEnabled()) stops.push_back(m_toggle);
+  if (!m_paneShown) return stops;
+  if (m_table->isVisible() && m_table->rowCount() > 0) stops.push_back(m_table);
+  for (QPushButton* button : Buttons()) {
+    if (button->isVisible() && button->isEnabled()) stops.push_back(button);
+  }
+  return stops;
+}
+
+// Tab from the pane's last stop goes to the page's first, from the model's last control to
+// the pane (and the same backwards); the model walks its own controls.
+bool EngineeringPanel::HandleTab(QWidget* focus, bool forward) {
+  const std::vector<QWidget*> stops = PaneStops();
+  const auto inPane = std::find(stops.begin(), stops.end(), focus);
+  std::vector<TabStop> order = TabOrder(m_main);
+  if (inPane != stops.end()) {
+    if (forward && inPane + 1 != stops.end()) {
+      (*(inPane + 1))->setFocus(Qt::TabFocusReason);
+    } else if (!forward && inPane != stops.begin()) {
+      (*(inPane - 1))->setFocus(Qt::TabFocusReason);
+    } else if (const auto stop = NextTabStop(order, m_main, IDC_STATIC, forward)) {
+      stop->dialog->UserFocus(stop->control->id());
+    }
+    return true;
+  }
+  CDialog* dialog = nullptr;
+  int id = 0;
+  if (stops.empty() || !QtDialogView::FindControlOf(focus, &dialog, &id)) return false;
+  const auto next = NextTabStop(order, *dialog, id, forward);
+  if (!next) return false;
+  auto indexOf = [&order](const CDialog* d, int controlId) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (order[i].dialog == d && order[i].control->id() == controlId) return static_cast<long>(i);
+    }
+    return -1L;
+  };
+  const long from = indexOf(dialog, id);
+  const long to = indexOf(next->dialog, next->control->id());
+  if (from < 0 || (forward ? to > from : to < from)) return false;
+  (forward ? stops.front() : stops.back())->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+void EngineeringPanel::CycleFocus(bool forward) {
+  enum Region { kNavigation, kPage, kPane };
+  QWidget* focus = QApplication::focusWidget();
+  Region now = kPage;
+  CDialog* dialog = nullptr;
+  int id = 0;
+  if (focus == m_toggle) {
+    now = kNavigation;
+  } else if (m_panel != nullptr && focus != nullptr && m_panel->isAncestorOf(focus)) {
+    now = kPane;
+  } else if (focus != nullptr && QtDialogView::FindControlOf(focus, &dialog, &id)) {
+    now = dialog == &m_main ? kNavigation : kPage;
+  }
+  CDialog* page = m_main.VisiblePage();
+  const std::vector<TabStop> order = TabOrder(m_main);
+  auto focusRegion = [&](Region region) {
+    if (region == kNavigation) {
+      for (const NavigationEntry& entry : CMainDlg::Navigation()) {
+        if (page != nullptr && entry.pageTemplate == page->GetTemplateId() &&
+            m_main.UserFocus(entry.controlId)) {
+          return true;
+        }
+      }
+      const auto first = NextTabStop(order, m_main, IDC_STATIC, true);
+      return first && first->dialog == &m_main && m_main.UserFocus(first->control->id());
+    }
+    if (region == kPage) {
+      if (page == nullptr) return false;
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i].dialog != page) continue;
+        const auto stop =
+            i == 0 ? NextTabStop(order, m_main, IDC_STATIC, true)
+                   : NextTabStop(order, *order[i - 1].dialog, order[i - 1].control->id(), true);
+        return stop && stop->dialog == page && page->UserFocus(stop->control->id());
+      }
+      return false;
+    }
+    if (!m_paneShown) return false;
+    const std::vector<QWidget*> stops = PaneStops();
+    for (QWidget* stop : stops) {
+      if (stop != m_toggle) {
+        stop->setFocus(Qt::ShortcutFocusReason);
+        return true;
+      }
+    }
+    return false;
+  };
+  Region next = now;
+  for (int step = 0; step < 3; ++step) {
+    next = static_cast<Region>((next + (forward ? 1 : 2)) % 3);
+    if (focusRegion(next)) return;
+  }
 }
 
 bool EngineeringPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+  const QEvent::Type type = event->type();
+  if (watched == m_handle && m_handle != nullptr) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
+      DragHandle(static_cast<int>(mouse->globalPosition().x()));
+      return true;
+    }
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+      if (m_remember) Settings().setValue(WidthKey(m_main.GetTemplateId()), m_baseWidth);
+      return true;
+    }
+    return type == QEvent::MouseButtonPress;
+  }
+  if (type == QEvent::Move || type == QEvent::Resize) {
     if (watched == &m_window) {
-      PlacePanel();
+      if (m_paneShown && !m_placing) {
+        // Before the page's own refit: the pane's share of the new size, then its place.
+        m_view.SetReservedRight(m_baseWidth);
+        PlacePanel();
+      }
     } else {
       PlaceToggle();
     }

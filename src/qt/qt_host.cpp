@@ -160,6 +160,7 @@ int QtHost::RunModal(CDialog& dialog) {
     if (const auto placement = LoadPlacement(dialog.GetTemplateId(), window.minimumSize(),
                                              DialogWindow::kMinZoom, DialogWindow::kMaxZoom)) {
       window.resize(placement->size.boundedTo(screenArea.size()));
+      if (panel) panel->WindowPlaced();
     }
     const QRect area = owner != nullptr ? owner->frameGeometry() : screenArea;
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
@@ -173,9 +174,11 @@ int QtHost::RunModal(CDialog& dialog) {
     }
     if (onModalShown) onModalShown(dialog, window);
     if (dialog.IsModalRunning()) result = window.exec();
-    const QSize size = window.isMaximized() || window.isFullScreen()
-                           ? window.normalGeometry().size()
-                           : window.size();
+    QSize size = window.isMaximized() || window.isFullScreen() ? window.normalGeometry().size()
+                                                               : window.size();
+    // The engineering panel's pane is added again when it shows.
+    if (panel && !window.isMaximized() && !window.isFullScreen())
+      size = panel->SizeWithoutPane(size);
     SavePlacement(dialog.GetTemplateId(), WindowPlacement{size, view.Zoom()});
     m_modalWindows.erase(&dialog);
   }

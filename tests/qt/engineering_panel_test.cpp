@@ -1,20 +1,26 @@
 // The engineering panel on real widgets: F9 and the navigation-column button show and hide it,
-// hidden the window keeps its size and zoom, it follows the visible page, and its table and
-// chart hold the last computation.
+// the pane scales with the window's zoom and takes its share of a larger window, it follows the
+// visible page (and is not there on a page without a panel), the keyboard reaches it, and its
+// table, chart and exports hold the last computation.
 #include "qt/engineering_panel.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
-#include <QSettings>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <nlohmann/json.hpp>
 
+#include "drive/scenario_engine.h"
 #include "qt/curve_chart.h"
+#include "qt/panel_export.h"
 #include "qt_fixture.h"
 #include "res/ids/lm317_page_ids.h"
 #include "res/ids/main_dlg_ids.h"
@@ -23,11 +29,7 @@
 namespace ohm::test {
 namespace {
 
-QStringList LabelTexts(const QWidget& widget) {
-  QStringList texts;
-  for (const QLabel* label : widget.findChildren<QLabel*>()) texts << label->text();
-  return texts;
-}
+using Nav = ids::MainDlg;
 
 class EngineeringPanelTest : public QtMainWindowTest {
  protected:
@@ -42,18 +44,58 @@ class EngineeringPanelTest : public QtMainWindowTest {
   }
   void ComputeRc() {
     using Rc = ids::RcFilterPage;
-    Click(MainWidget(ids::MainDlg::IDC_NAV_RC_FILTER));
+    Click(MainWidget(Nav::IDC_NAV_RC_FILTER));
     Type(Rc::IDD, Rc::IDC_RESISTANCE, QStringLiteral("10000"));
     Type(Rc::IDD, Rc::IDC_CAPACITANCE, QStringLiteral("1000"));
     Click(PageWidget(Rc::IDD, Rc::IDC_CALC));
+  }
+  // A page's scenario steps, played on the real window as a user would.
+  void Play(int navigation, int page, const char* steps) {
+    Click(MainWidget(navigation));
+    for (const auto& step : nlohmann::json::parse(steps)) {
+      drive::ApplyStep(*main, *main->FindPage(page), step);
+      QApplication::processEvents();
+    }
+    QApplication::processEvents();
+  }
+  void ComputeCrossover3() {
+    Play(Nav::IDC_NAV_CROSSOVER3, 161,
+         R"([{"set":"IDC_WOOFER_FREQ","value":"500"},{"set":"IDC_WOOFER_IMPEDANCE","value":"8"},
+             {"set":"IDC_MID_LOW_FREQ","value":"500"},{"set":"IDC_MID_LOW_IMPEDANCE","value":"8"},
+             {"set":"IDC_MID_HIGH_FREQ","value":"4000"},{"set":"IDC_MID_HIGH_IMPEDANCE","value":"8"},
+             {"set":"IDC_TWEETER_FREQ","value":"4000"},{"set":"IDC_TWEETER_IMPEDANCE","value":"8"},
+             {"click":"IDC_CALC"}])");
+  }
+  // The window at `zoom`, whatever the screen (the offscreen one is 800 x 600).
+  void ZoomWindow(double zoom) {
+    const QSize base = view->BaseSize() + QSize(view->ReservedRightBase(), 0);
+    window->resize(base * zoom);
+    QApplication::processEvents();
+  }
+  void ComputeZobel() {
+    Play(Nav::IDC_NAV_COMPENSATION, 166,
+         R"([{"set":"IDC_ZOBEL_IMPEDANCE","value":"8"},{"set":"IDC_ZOBEL_FREQ","value":"5000"},
+             {"click":"IDC_ZOBEL_CALC"}])");
+  }
+  QPushButton* Button(const QString& text) {
+    for (QPushButton* button : panel->Buttons()) {
+      if (button->text() == text) return button;
+    }
+    return nullptr;
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : window.get(), static_cast<Qt::Key>(key),
+                    modifiers);
+    QApplication::processEvents();
   }
 
   std::unique_ptr<qt::EngineeringPanel> panel;
 };
 
 TEST_F(EngineeringPanelTest, TheButtonSitsInTheFreeCellBesideCompensation) {
-  const QRect compensation = MainWidget(ids::MainDlg::IDC_NAV_COMPENSATION)->geometry();
-  const QRect above = MainWidget(ids::MainDlg::IDC_NAV_CROSSOVER3)->geometry();
+  const QRect compensation = MainWidget(Nav::IDC_NAV_COMPENSATION)->geometry();
+  const QRect above = MainWidget(Nav::IDC_NAV_CROSSOVER3)->geometry();
   const QRect toggle = panel->Toggle()->geometry();
   EXPECT_EQ(toggle.top(), compensation.top());
   EXPECT_EQ(toggle.left(), above.left());
@@ -61,7 +103,35 @@ TEST_F(EngineeringPanelTest, TheButtonSitsInTheFreeCellBesideCompensation) {
   EXPECT_TRUE(panel->Toggle()->isVisible());
 }
 
+TEST_F(EngineeringPanelTest, OnAPageWithoutAPanelTheButtonIsGreyedAndNoStripIsAdded) {
+  // The window opens on the information page, which has no panel.
+  const QSize before = window->size();
+  EXPECT_FALSE(panel->Toggle()->isEnabled());
+  EXPECT_TRUE(panel->Toggle()->toolTip().contains(QStringLiteral("本页没有工程面板")))
+      << panel->Toggle()->toolTip().toStdString();
+  QTest::keyClick(window.get(), Qt::Key_F9);
+  QApplication::processEvents();
+  EXPECT_FALSE(panel->IsVisible()) << "F9 does nothing where the button is greyed";
+  panel->SetVisible(true);
+  EXPECT_FALSE(panel->PaneShown());
+  EXPECT_EQ(window->size(), before) << "no empty strip";
+  // A page with a panel: the pane shows and the page keeps its size and zoom.
+  const double zoom = view->Zoom();
+  Click(MainWidget(Nav::IDC_NAV_RC_FILTER));
+  EXPECT_TRUE(panel->Toggle()->isEnabled());
+  EXPECT_TRUE(panel->PaneShown());
+  EXPECT_EQ(window->width(), before.width() + qt::EngineeringPanel::kDefaultWidth);
+  EXPECT_DOUBLE_EQ(view->Zoom(), zoom);
+  // Back to a page without one: the strip goes and the window is as it was.
+  Click(MainWidget(Nav::IDC_NAV_EQUATION));
+  EXPECT_FALSE(panel->PaneShown());
+  EXPECT_FALSE(panel->Panel()->isVisible());
+  EXPECT_EQ(window->size(), before);
+  EXPECT_TRUE(panel->IsVisible()) << "the user's choice stays for the next page with a panel";
+}
+
 TEST_F(EngineeringPanelTest, HiddenTheWindowIsAsBeforeAndF9TogglesIt) {
+  Click(MainWidget(Nav::IDC_NAV_RC_FILTER));
   const QSize before = window->size();
   const double zoom = view->Zoom();
   EXPECT_EQ(panel->Panel(), nullptr) << "nothing of the panel is built before it shows";
@@ -69,7 +139,7 @@ TEST_F(EngineeringPanelTest, HiddenTheWindowIsAsBeforeAndF9TogglesIt) {
   QApplication::processEvents();
   EXPECT_TRUE(panel->IsVisible());
   EXPECT_TRUE(panel->Panel()->isVisible());
-  EXPECT_EQ(window->width(), before.width() + qt::EngineeringPanel::kWidth);
+  EXPECT_EQ(window->width(), before.width() + qt::EngineeringPanel::kDefaultWidth);
   EXPECT_DOUBLE_EQ(view->Zoom(), zoom) << "the page area keeps its zoom beside the panel";
   EXPECT_TRUE(panel->Toggle()->isChecked());
   Click(panel->Toggle());
@@ -78,46 +148,271 @@ TEST_F(EngineeringPanelTest, HiddenTheWindowIsAsBeforeAndF9TogglesIt) {
   EXPECT_DOUBLE_EQ(view->Zoom(), zoom);
 }
 
+TEST_F(EngineeringPanelTest, ThePaneScalesWithTheZoomAndTakesItsShareOfALargerWindow) {
+  panel->SetVisible(true);
+  ComputeRc();
+  const int width = panel->Panel()->width();
+  const int font = QFontInfo(panel->Table()->font()).pixelSize();
+  const int row = panel->Table()->rowHeight(0);
+  EXPECT_EQ(width, qt::EngineeringPanel::kDefaultWidth);
+  ZoomWindow(2.0);
+  ASSERT_DOUBLE_EQ(view->Zoom(), 2.0);
+  EXPECT_NEAR(panel->Panel()->width(), 2 * width, 2);
+  EXPECT_NEAR(QFontInfo(panel->Table()->font()).pixelSize(), 2 * font, 1);
+  EXPECT_NEAR(panel->Table()->rowHeight(0), 2 * row, 2);
+  EXPECT_DOUBLE_EQ(panel->Chart()->Scale(), 2.0) << "lines and markers twice as large";
+  EXPECT_EQ(panel->Panel()->geometry().right(), window->width() - 1);
+  // Back at 1x, a window half as wide again at the same height: the page is held by the
+  // height, and the pane takes its share of the width.
+  ZoomWindow(1.0);
+  window->resize(window->width() * 3 / 2, window->height());
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
+  EXPECT_GT(panel->Panel()->width(), width * 5 / 4);
+}
+
+TEST_F(EngineeringPanelTest, TheHandleMovesTheBorderBetweenPageAndPane) {
+  panel->SetVisible(true);
+  ComputeRc();
+  const int windowWidth = window->width();
+  const int width = panel->Panel()->width();
+  QWidget* handle = panel->Handle();
+  ASSERT_NE(handle, nullptr);
+  const QPoint grip = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+  QMouseEvent move(QEvent::MouseMove, QPointF(grip - QPoint(120, 0)),
+                   QPointF(handle->mapToGlobal(grip - QPoint(120, 0))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &move);
+  QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip - QPoint(120, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(window->width(), windowWidth) << "the window keeps its size";
+  EXPECT_NEAR(panel->Panel()->width(), width + 120, 3);
+  EXPECT_GT(panel->BaseWidth(), qt::EngineeringPanel::kDefaultWidth);
+  EXPECT_LT(view->Zoom(), 1.0) << "the page zooms into the room left to it";
+}
+
+TEST_F(EngineeringPanelTest, AtTheNormalSizeTheTableShowsSixRows) {
+  panel->SetVisible(true);
+  ComputeCrossover3();
+  QTableWidget* table = panel->Table();
+  ASSERT_GE(table->rowCount(), 6);
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
+  const int sixth = table->rowViewportPosition(5) + table->rowHeight(5);
+  EXPECT_LE(sixth, table->viewport()->height())
+      << "six rows need " << sixth << " px, the table shows " << table->viewport()->height();
+  EXPECT_GT(panel->Chart()->height(), 80) << "and the chart keeps room above it";
+  // The two are parted by a splitter.
+  ASSERT_NE(panel->Splitter(), nullptr);
+  EXPECT_EQ(panel->Splitter()->indexOf(table), 1);
+}
+
+TEST_F(EngineeringPanelTest, F6StepsThroughNavigationPageAndPane) {
+  panel->SetVisible(true);
+  ComputeRc();
+  MainWidget(Nav::IDC_NAV_RC_FILTER)->setFocus();
+  QApplication::processEvents();
+  CDialog* dialog = nullptr;
+  int id = 0;
+  Key(Qt::Key_F6);
+  ASSERT_TRUE(qt::QtDialogView::FindControlOf(QApplication::focusWidget(), &dialog, &id));
+  EXPECT_EQ(dialog, main->FindPage(ids::RcFilterPage::IDD)) << "the page";
+  Key(Qt::Key_F6);
+  EXPECT_EQ(QApplication::focusWidget(), panel->Table()) << "the pane";
+  Key(Qt::Key_F6);
+  EXPECT_EQ(QApplication::focusWidget(), MainWidget(Nav::IDC_NAV_RC_FILTER))
+      << "the navigation, at the page's button";
+  Key(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), panel->Table()) << "Shift+F6 goes back";
+}
+
+TEST_F(EngineeringPanelTest, TabReachesTheButtonTheTableAndTheButtonsOfThePane) {
+  panel->SetVisible(true);
+  ComputeRc();
+  panel->Toggle()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), panel->Table());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Button(QStringLiteral("复制表格")));
+  for (std::size_t i = 1; i < panel->Buttons().size(); ++i) Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), panel->Buttons().back());
+  // From the pane's last button to the window's first control, and back again.
+  Key(Qt::Key_Tab);
+  CDialog* dialog = nullptr;
+  int id = 0;
+  ASSERT_TRUE(qt::QtDialogView::FindControlOf(QApplication::focusWidget(), &dialog, &id));
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), panel->Buttons().back());
+  // From the window's last control, Tab goes to the panel's button.
+  for (int i = 0; i < static_cast<int>(panel->Buttons().size()) + 2; ++i) {
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+  }
+  EXPECT_TRUE(qt::QtDialogView::FindControlOf(QApplication::focusWidget(), &dialog, &id));
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), panel->Toggle());
+}
+
+TEST_F(EngineeringPanelTest, CopyingGivesTheHeaderAndTheRows) {
+  panel->SetVisible(true);
+  ComputeRc();
+  QTableWidget* table = panel->Table();
+  const int columns = table->columnCount();
+  QStringList header;
+  for (int c = 0; c < columns; ++c) header << table->horizontalHeaderItem(c)->text();
+  EXPECT_EQ(header.value(0), QStringLiteral("元件"));
+  // "复制表格" with nothing selected: the header and every row.
+  table->clearSelection();
+  Click(Button(QStringLiteral("复制表格")));
+  QStringList lines =
+      QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), table->rowCount() + 1);
+  EXPECT_EQ(lines[0], header.join(QLatin1Char('\t')));
+  EXPECT_EQ(lines[1].split(QLatin1Char('\t')).value(0), table->item(0, 0)->text());
+  // Ctrl+C in the table: the header and the selected row.
+  table->setFocus();
+  table->selectRow(1);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  QApplication::processEvents();
+  lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << QApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(lines[0], header.join(QLatin1Char('\t')));
+  EXPECT_EQ(lines[1].split(QLatin1Char('\t')).value(3), table->item(1, 3)->text());
+}
+
 TEST_F(EngineeringPanelTest, ItShowsTheVisiblePagesLastComputation) {
   panel->SetVisible(true);
   ComputeRc();
   ASSERT_EQ(panel->Table()->rowCount(), 4);  // R and C, two series each
   EXPECT_EQ(panel->Table()->item(0, 0)->text(), QStringLiteral("R"));
-  EXPECT_EQ(panel->Table()->item(0, 4)->text(), QStringLiteral("fc = 15.92 kHz"));
-  EXPECT_NE(panel->Chart(), nullptr) << "the chart module loads when the panel shows";
+  EXPECT_FALSE(panel->Chart()->Content().Empty());
   // Another page: its own (still empty) panel; back again: the RC filter's.
-  Click(MainWidget(ids::MainDlg::IDC_NAV_LM317));
+  Click(MainWidget(Nav::IDC_NAV_LM317));
   EXPECT_FALSE(panel->Table()->isVisible());
-  Click(MainWidget(ids::MainDlg::IDC_NAV_RC_FILTER));
+  Click(MainWidget(Nav::IDC_NAV_RC_FILTER));
   EXPECT_EQ(panel->Table()->rowCount(), 4);
-  // The table copies as tab-separated rows; the chart saves as PNG and SVG.
-  panel->Table()->clearSelection();
-  for (QPushButton* button : panel->Panel()->findChildren<QPushButton*>()) {
-    if (button->text() == QStringLiteral("复制表格")) Click(button);
+  // The value under the mouse: the frequency and the response there, in the line under the chart.
+  auto* readout = panel->Chart()->parentWidget()->findChild<QLabel*>();
+  ASSERT_NE(readout, nullptr);
+  const QString captions = readout->text();
+  EXPECT_TRUE(captions.contains(QStringLiteral("fc"))) << captions.toStdString();
+  QTest::mouseMove(panel->Chart(), panel->Chart()->rect().center());
+  QApplication::processEvents();
+  EXPECT_NE(readout->text(), captions);
+  EXPECT_TRUE(readout->text().contains(QStringLiteral("频率响应")))
+      << readout->text().toStdString();
+  // Typing alone changes nothing.
+  const QString standard = panel->Table()->item(1, 3)->text();
+  Type(ids::RcFilterPage::IDD, ids::RcFilterPage::IDC_RESISTANCE, QStringLiteral("470"));
+  EXPECT_EQ(panel->Table()->item(1, 3)->text(), standard);
+}
+
+TEST_F(EngineeringPanelTest, TheYAxisLabelsAreWholeOnTheRcFilterAndZobelPages) {
+  panel->SetVisible(true);
+  for (const bool zobel : {false, true}) {
+    if (zobel) {
+      ComputeZobel();
+    } else {
+      ComputeRc();
+    }
+    const qt::ChartContent& chart = panel->Chart()->Content();
+    ASSERT_FALSE(chart.Empty());
+    int labelled = 0;
+    for (const qt::ChartTick& tick : chart.y.ticks) {
+      EXPECT_FALSE(tick.label.contains(QChar(0x2026))) << tick.label.toStdString();
+      labelled += tick.label.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GE(labelled, 3);
+    // Drawn: the room left of the plot holds the widest label whole, at 1x and at 2x.
+    for (const double zoom : {1.0, 2.0}) {
+      ZoomWindow(zoom);
+      const QRectF area = panel->Chart()->rect();
+      const QRectF plot =
+          qt::ChartPlotArea(area, chart, panel->Chart()->font(), panel->Chart()->Scale());
+      const QFontMetricsF metrics(panel->Chart()->font(), panel->Chart());
+      for (const qt::ChartTick& tick : panel->Chart()->Content().y.ticks) {
+        EXPECT_LE(metrics.horizontalAdvance(tick.label), plot.left() - area.left())
+            << tick.label.toStdString() << " at " << zoom;
+      }
+    }
+    ZoomWindow(1.0);
   }
-  const QStringList rows = QApplication::clipboard()->text().split(QLatin1Char('\n'));
-  ASSERT_GE(rows.size(), 4);
-  EXPECT_EQ(rows[0].split(QLatin1Char('\t')).value(3), QStringLiteral("10 kΩ"));
+}
+
+TEST_F(EngineeringPanelTest, TheCheckedButtonDoesNotLookLikeThePressedPageButton) {
+  panel->SetVisible(true);
+  Click(MainWidget(Nav::IDC_NAV_RC_FILTER));
+  ASSERT_TRUE(panel->Toggle()->isChecked());
+  const QColor highlight = panel->Toggle()->palette().color(QPalette::Highlight);
+  auto count = [&highlight](QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == highlight ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_GT(count(panel->Toggle()), panel->Toggle()->width()) << "a bar in the highlight colour";
+  EXPECT_EQ(count(MainWidget(Nav::IDC_NAV_RC_FILTER)), 0);
+}
+
+TEST_F(EngineeringPanelTest, ExportsAreMadeToBeHandedOn) {
+  panel->SetVisible(true);
+  ComputeRc();
   QTemporaryDir dir;
-  ASSERT_TRUE(panel->Chart()->SaveImage(dir.filePath(QStringLiteral("c.png")), false));
-  ASSERT_TRUE(panel->Chart()->SaveImage(dir.filePath(QStringLiteral("c.svg")), true));
-  EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("c.png"))).isNull());
+  // The file dialog: Chinese texts, the documents folder, a name made from the page's name.
+  QString asked;
+  QString suggested;
+  panel->SetFileChooser([&](const QString& title, const QString& path, const QString&) {
+    asked = title;
+    suggested = path;
+    return dir.filePath(QStringLiteral("chosen.png"));
+  });
+  Click(Button(QStringLiteral("导出PNG")));
+  EXPECT_EQ(asked, QStringLiteral("导出图片"));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_TRUE(suggested.startsWith(documents)) << suggested.toStdString();
+  EXPECT_TRUE(suggested.endsWith(QStringLiteral("RC无源滤波-工程面板.png")))
+      << suggested.toStdString();
+  // PNG: the same size at any window size, wide enough to print.
+  const QImage chosen(dir.filePath(QStringLiteral("chosen.png")));
+  ASSERT_FALSE(chosen.isNull());
+  EXPECT_GE(chosen.width(), 1600);
+  ZoomWindow(2.0);
+  ASSERT_TRUE(panel->ExportTo(QStringLiteral("png"), dir.filePath(QStringLiteral("big.png"))));
+  EXPECT_EQ(QImage(dir.filePath(QStringLiteral("big.png"))).size(), chosen.size());
+  // SVG: the page's name and the markers' captions as text.
+  ASSERT_TRUE(panel->ExportTo(QStringLiteral("svg"), dir.filePath(QStringLiteral("c.svg"))));
   QFile svg(dir.filePath(QStringLiteral("c.svg")));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(svg.readAll().contains("<svg"));
-  // The value under the mouse: the frequency and the response there, in the line under the chart.
-  auto* chartView = panel->Chart()->findChild<QGraphicsView*>();
-  ASSERT_NE(chartView, nullptr);
-  const QStringList before = LabelTexts(*panel->Chart());
-  QTest::mouseMove(chartView->viewport(), chartView->viewport()->rect().center());
-  QApplication::processEvents();
-  const QStringList after = LabelTexts(*panel->Chart());
-  EXPECT_NE(before, after);
-  EXPECT_TRUE(after.join(QLatin1Char(' ')).contains(QStringLiteral("频率响应")))
-      << after.join(QLatin1Char('|')).toStdString();
-  // Typing alone changes nothing.
-  Type(ids::RcFilterPage::IDD, ids::RcFilterPage::IDC_RESISTANCE, QStringLiteral("470"));
-  EXPECT_EQ(panel->Table()->item(1, 3)->text(), QStringLiteral("10 kΩ"));
+  const QString svgText = QString::fromUtf8(svg.readAll());
+  EXPECT_TRUE(svgText.contains(QStringLiteral("<svg")));
+  EXPECT_TRUE(svgText.contains(QStringLiteral("RC无源滤波")));
+  // CSV: read by a spreadsheet (a byte-order mark), Chinese headers.
+  ASSERT_TRUE(panel->ExportTo(QStringLiteral("csv"), dir.filePath(QStringLiteral("c.csv"))));
+  QFile csv(dir.filePath(QStringLiteral("c.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QByteArray csvBytes = csv.readAll();
+  EXPECT_TRUE(csvBytes.startsWith("\xEF\xBB\xBF"));
+  const QString firstLine = QString::fromUtf8(csvBytes.mid(3)).section(QLatin1Char('\n'), 0, 0);
+  EXPECT_TRUE(firstLine.contains(QStringLiteral("频率"))) << firstLine.toStdString();
+  // PDF: a report with the page's name and its parts table.
+  const QString pdfPath = dir.filePath(QStringLiteral("c.pdf"));
+  ASSERT_TRUE(panel->ExportTo(QStringLiteral("pdf"), pdfPath));
+  QFile pdf(pdfPath);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+  EXPECT_GT(pdf.size(), 2000);
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdfPath, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("RC无源滤波"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("标准元件"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(panel->Table()->item(0, 3)->text())) << words.toStdString();
+  }
 }
 
 }  // namespace
