@@ -87,16 +87,47 @@ QStringList PanelNotes(const eng::PanelModel& model) {
   return notes;
 }
 
-QStringList PanelWarnings(const eng::PanelModel& model) {
-  QStringList warnings;
-  for (const std::string& warning : eng::BuildPanelView(model).warnings) warnings << ToQt(warning);
-  return warnings;
+QString PanelCsv(const eng::PanelModel& model) {
+  // The curves (the abscissa, then one column a curve, each headed with its unit), a blank
+  // line, the parts table.
+  auto quoted = [](QString cell) {
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"'))) return cell;
+    return QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+  };
+  QString text;
+  if (!model.curves.empty()) {
+    const eng::Curve& first = model.curves.front();
+    text += (first.x == "s" ? QStringLiteral("时间 (s)") : QStringLiteral("频率 (Hz)"));
+    for (const eng::Curve& curve : model.curves) {
+      text += QStringLiteral(",%1 (%2)").arg(ToQt(eng::CurveLabel(curve.name)), ToQt(curve.y));
+    }
+    text += QLatin1Char('\n');
+    for (std::size_t i = 0; i < first.points.size(); ++i) {
+      text += QString::number(first.points[i][0], 'g', 6);
+      for (const eng::Curve& curve : model.curves) {
+        text += QLatin1Char(',');
+        if (i < curve.points.size() && std::isfinite(curve.points[i][1])) {
+          text += QString::number(curve.points[i][1], 'g', 5);
+        }
+      }
+      text += QLatin1Char('\n');
+    }
+  }
+  const TableContent table = PanelTable(model);
+  if (!table.rows.empty()) {
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    QStringList header;
+    for (const QString& column : table.columns) header << quoted(column);
+    text += header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (const QStringList& row : table.rows) {
+      QStringList cells;
+      for (const QString& cell : row) cells << quoted(cell);
+      text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+  }
+  return text;
 }
-
-QString PanelTitleText() { return ToQt(eng::PanelTitle()); }
-QString PanelWaiting() { return ToQt(eng::PanelWaitingText()); }
-
-QString PanelCsv(const eng::PanelModel& model) { return ToQt(eng::CurvesCsv(model)); }
 
 QString PanelFileStem(const QString& pageName) {
   QString stem = pageName;

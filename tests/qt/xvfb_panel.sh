@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The real program in a real X server with a window manager (openbox): F9 shows the engineering
-# panel (the window grows by the panel's width), the next start remembers that it was shown, and
-# F9 hides it again (the window is back at its size, and that is remembered too).
-# Usage: xvfb_panel.sh OHMBOX ARTIFACT_DIR
+# The real program in a real X server with a window manager (openbox). On the information page
+# (no panel) F9 does nothing; on the RC filter page it shows the engineering panel and the
+# window grows by the pane. Dragging the border between page and pane widens the pane, and the
+# next start remembers both that the panel was shown and how wide its pane was; F9 hides it
+# again (the window is back at its size, and that is remembered too).
+# Usage: xvfb_panel.sh OHMBOX OHMBOX_SHOT ARTIFACT_DIR
 set -euo pipefail
 ohmbox=$1
-artifacts=$2
-panel_width=460
+shot=$2
+artifacts=$3
+pane_width=520 # the pane's width at zoom 1
+drag=120
 mkdir -p "$artifacts"
 # shellcheck source=../support/xvfb_session.sh
 source "$(dirname "$0")/../support/xvfb_session.sh"
@@ -20,29 +24,66 @@ start_app() {
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 }
 width_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, s, "x"); print s[1]}'; }
+height_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, s, "x"); print s[2]}'; }
+conf() { cat "$XDG_CONFIG_HOME/Ohmbox/ohmbox.conf"; }
+
+# The RC filter's navigation button, where the window shows it at zoom 1.
+nav=$("$shot" --page 102 --geometry 1363) || { echo "ohmbox-shot could not measure the main window"; exit 1; }
+read -r _ nx ny nw nh <<<"$nav"
+[ -n "${nh:-}" ] || { echo "ohmbox-shot gave no place for control 1363: '$nav'"; exit 1; }
+open_rc_filter() {
+  xdotool mousemove --window "$window" $((nx + nw / 2)) $((ny + nh / 2)) click 1
+  sleep 0.5
+}
 
 start_app
 base=$(width_of "$window")
 xdotool key --window "$window" F9
+sleep 0.5
+[ "$(width_of "$window")" -eq "$base" ] ||
+  { echo "F9 on the information page changed the width to $(width_of "$window")"; exit 1; }
+open_rc_filter
+xdotool key --window "$window" F9
 sleep 1
 shown=$(width_of "$window")
 import -window "$window" "$artifacts/panel-shown.png"
-[ "$shown" -eq $((base + panel_width)) ] ||
-  { echo "with the panel the window is $shown px wide, not $base + $panel_width"; exit 1; }
-grep -q '^visible=true' "$XDG_CONFIG_HOME/Ohmbox/ohmbox.conf" ||
-  { echo "the shown panel was not remembered"; exit 1; }
+[ "$shown" -eq $((base + pane_width)) ] ||
+  { echo "with the panel the window is $shown px wide, not $base + $pane_width"; exit 1; }
+conf | grep -q '^visible=true' || { echo "the shown panel was not remembered"; exit 1; }
+
+# The border between page and pane, dragged to the left.
+border=$((base + 3))
+middle=$(($(height_of "$window") / 2))
+xdotool mousemove --window "$window" "$border" "$middle" mousedown 1
+sleep 0.2
+for step in 1 2 3 4; do
+  xdotool mousemove --window "$window" $((border - drag * step / 4)) "$middle"
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+import -window "$window" "$artifacts/panel-dragged.png"
+[ "$(width_of "$window")" -eq "$shown" ] || { echo "the drag resized the window"; exit 1; }
+remembered=$(conf | awk -F= '/^102\\panel=/ {print $2}')
+[ -n "$remembered" ] && [ "$remembered" -gt "$pane_width" ] ||
+  { echo "the pane's width was not remembered wider than $pane_width: '${remembered:-}'"; conf; exit 1; }
 stop_ohmbox
 
-# The next start opens with the panel.
+# The next start opens on the information page, without the pane; the RC filter page shows it
+# as wide as it was left.
 start_app
 again=$(width_of "$window")
-[ "$again" -eq "$shown" ] || { echo "after a restart the window is $again px wide, not $shown"; exit 1; }
+open_rc_filter
+with_pane=$(width_of "$window")
+[ $((with_pane - shown)) -le 3 ] && [ $((shown - with_pane)) -le 3 ] ||
+  { echo "after a restart the window with the pane is $with_pane px wide, not $shown"; exit 1; }
+import -window "$window" "$artifacts/panel-restarted.png"
 xdotool key --window "$window" F9
 sleep 1
 hidden=$(width_of "$window")
-[ "$hidden" -eq "$base" ] || { echo "hidden again the window is $hidden px wide, not $base"; exit 1; }
-grep -q '^visible=false' "$XDG_CONFIG_HOME/Ohmbox/ohmbox.conf" ||
-  { echo "the hidden panel was not remembered"; exit 1; }
+[ "$hidden" -eq "$again" ] || { echo "hidden again the window is $hidden px wide, not $again"; exit 1; }
+conf | grep -q '^visible=false' || { echo "the hidden panel was not remembered"; exit 1; }
 stop_ohmbox
-echo "widths: $base, with the panel $shown, after a restart $again, hidden $hidden"
-echo "screenshot: $artifacts/panel-shown.png"
+echo "widths: $base, with the panel $shown, the pane remembered at $remembered px (zoom 1);"
+echo "after a restart $again, with the pane $with_pane, hidden $hidden"
+echo "screenshots: $artifacts/panel-shown.png, panel-dragged.png, panel-restarted.png"
