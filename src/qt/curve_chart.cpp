@@ -218,10 +218,12 @@ CurveChart::CurveChart(QWidget* parent) : QWidget(parent) {
   setMinimumHeight(60);
 }
 
-void CurveChart::Show(const ChartContent& content) {
+void CurveChart::Show(const ChartContent& content, bool sameCurves) {
   m_content = content;
-  m_mouseX = -1;
-  m_readout.clear();
+  if (!sameCurves) {
+    m_mouseX = -1;
+    m_readout.clear();
+  }
   update();
 }
 

@@ -88,7 +88,9 @@ class CurveChart : public QWidget {
  public:
   explicit CurveChart(QWidget* parent);
 
-  void Show(const ChartContent& content);
+  // New content; `sameCurves`: the same curves with other ticks (the chart was resized), the
+  // value under the mouse stays.
+  void Show(const ChartContent& content, bool sameCurves = false);
   const ChartContent& Content() const { return m_content; }
   // Lines, markers and gaps are drawn `scale` times their normal size (the window's zoom);
   // the font is the widget's.

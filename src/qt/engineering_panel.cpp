@@ -26,8 +26,8 @@
 
 #include "app/main_dlg.h"
 #include "app/page_text.h"
-#include "dialog/focus_chain.h"
 #include "app/panel_controller.h"
+#include "dialog/focus_chain.h"
 #include "engineering/panel_text.h"
 #include "qt/curve_chart.h"
 #include "qt/dialog_view.h"
@@ -165,6 +165,9 @@ void EngineeringPanel::BuildWidgets() {
 
   m_title = new QLabel(m_panel);
   m_title->setWordWrap(true);
+  QFont bold = m_title->font();
+  bold.setBold(true);
+  m_title->setFont(bold);
   layout->addWidget(m_title);
 
   m_split = new QSplitter(Qt::Vertical, m_panel);
@@ -174,6 +177,8 @@ void EngineeringPanel::BuildWidgets() {
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->setSpacing(2);
   m_chart = new CurveChart(m_chartBox);
+  // A chart of another size may take more or fewer ticks.
+  m_chart->installEventFilter(this);
   chartLayout->addWidget(m_chart, 1);
   m_readout = new QLabel(m_chartBox);
   m_readout->setWordWrap(true);
@@ -212,6 +217,12 @@ void EngineeringPanel::BuildWidgets() {
   m_note->setWordWrap(true);
   m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(m_note);
+  // A warning says what is wrong; it stands out in bold.
+  m_warning = new QLabel(m_panel);
+  m_warning->setWordWrap(true);
+  m_warning->setFont(bold);
+  m_warning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(m_warning);
   // Takes the room the chart and the table leave when there is nothing to show yet.
   layout->addStretch(0);
   m_buttons = new QWidget(m_panel);
@@ -341,14 +352,15 @@ void EngineeringPanel::Refresh() {
   m_dirty = false;
   m_shownPage = pageId;
   m_shown = model;
-  m_title->setText(model == nullptr ? QStringLiteral("计算后在此显示标准元件值与响应曲线")
-                                    : QString());
-  m_title->setVisible(model == nullptr);
+  m_title->setText(model == nullptr ? PanelWaiting() : PanelTitleText());
   FillTable();
   FillChart();
   const QStringList notes = model != nullptr ? PanelNotes(*model) : QStringList();
   m_note->setText(notes.join(QLatin1Char('\n')));
   m_note->setVisible(!notes.isEmpty());
+  const QStringList warnings = model != nullptr ? PanelWarnings(*model) : QStringList();
+  m_warning->setText(warnings.join(QLatin1Char('\n')));
+  m_warning->setVisible(!warnings.isEmpty());
   const bool curves = model != nullptr && !model->curves.empty();
   const bool parts = m_table->rowCount() > 0;
   m_chartBox->setVisible(curves);
@@ -378,7 +390,7 @@ void EngineeringPanel::FillTable() {
   }
 }
 
-void EngineeringPanel::FillChart() {
+void EngineeringPanel::FillChart(bool sameCurves) {
   if (m_shown == nullptr || m_shown->curves.empty()) {
     m_chart->Show(ChartContent{});
     m_readout->setProperty("captions", QString());
@@ -387,7 +399,8 @@ void EngineeringPanel::FillChart() {
   }
   const bool dark = m_window.palette().color(QPalette::Window).lightness() < 128;
   const ChartContent content = PanelChart(*m_shown, dark, m_chart->size(), m_chart->font());
-  m_chart->Show(content);
+  m_chart->Show(content, sameCurves);
+  if (sameCurves) return;
   QStringList captions;
   for (const ChartMarker& marker : content.markers) captions << marker.caption;
   const QString line = captions.join(QStringLiteral("   "));
@@ -412,6 +425,11 @@ void EngineeringPanel::ApplyScale() {
   m_split->setHandleWidth(px(6));
   m_buttons->layout()->setSpacing(px(4));
   m_chart->SetScale(zoom);
+  // The title's and the warnings' bold face at the window's size.
+  QFont bold = m_panel->font();
+  bold.setBold(true);
+  m_title->setFont(bold);
+  m_warning->setFont(bold);
   const QFontMetrics metrics(m_table->font());
   m_table->verticalHeader()->setMinimumSectionSize(1);
   m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + px(5));
@@ -427,7 +445,6 @@ void EngineeringPanel::ApplyScale() {
   m_table->setMinimumHeight(header + (metrics.height() + px(5)) + frame);
   const int total = std::max(1, m_split->height());
   m_split->setSizes({std::max(1, total - table - m_split->handleWidth()), table});
-  if (m_shown != nullptr) FillChart();
 }
 
 void EngineeringPanel::PlaceToggle() {
@@ -654,6 +671,10 @@ void EngineeringPanel::CycleFocus(bool forward) {
 
 bool EngineeringPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == m_chart && m_chart != nullptr && type == QEvent::Resize) {
+    if (m_shown != nullptr && m_chart->isVisible()) FillChart(/*sameCurves=*/true);
+    return false;
+  }
   if (watched == m_handle && m_handle != nullptr) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {

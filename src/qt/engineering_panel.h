@@ -121,7 +121,7 @@ class EngineeringPanel : public QObject {
   void UpdateToggle();
   void ApplyScale();
   void FillTable();
-  void FillChart();
+  void FillChart(bool sameCurves = false);
   void CopyTable();
   void Export(const QString& kind);
   ExportContent Contents() const;
@@ -145,6 +145,7 @@ class EngineeringPanel : public QObject {
   QLabel* m_readout = nullptr;
   QTableWidget* m_table = nullptr;
   QLabel* m_note = nullptr;
+  QLabel* m_warning = nullptr;
   QWidget* m_buttons = nullptr;
   QPushButton* m_copy = nullptr;
   std::vector<QPushButton*> m_exports;  // PNG, SVG, CSV, PDF

@@ -87,6 +87,15 @@ QStringList PanelNotes(const eng::PanelModel& model) {
   return notes;
 }
 
+QStringList PanelWarnings(const eng::PanelModel& model) {
+  QStringList warnings;
+  for (const std::string& warning : eng::BuildPanelView(model).warnings) warnings << ToQt(warning);
+  return warnings;
+}
+
+QString PanelTitleText() { return ToQt(eng::PanelTitle()); }
+QString PanelWaiting() { return ToQt(eng::PanelWaitingText()); }
+
 QString PanelCsv(const eng::PanelModel& model) {
   // The curves (the abscissa, then one column a curve, each headed with its unit), a blank
   // line, the parts table.

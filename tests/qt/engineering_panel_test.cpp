@@ -297,7 +297,10 @@ TEST_F(EngineeringPanelTest, ItShowsTheVisiblePagesLastComputation) {
   ASSERT_NE(readout, nullptr);
   const QString captions = readout->text();
   EXPECT_TRUE(captions.contains(QStringLiteral("fc"))) << captions.toStdString();
-  QTest::mouseMove(panel->Chart(), panel->Chart()->rect().center());
+  QMouseEvent hover(QEvent::MouseMove, QPointF(panel->Chart()->rect().center()),
+                    QPointF(panel->Chart()->mapToGlobal(panel->Chart()->rect().center())),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(panel->Chart(), &hover);
   QApplication::processEvents();
   EXPECT_NE(readout->text(), captions);
   EXPECT_TRUE(readout->text().contains(QStringLiteral("频率响应")))
