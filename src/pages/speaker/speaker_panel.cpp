@@ -45,7 +45,11 @@ eng::PartsDesign CrossoverDesign(const std::vector<Section>& sections,
     const Edge& edge = edges[e];
     const Section& section = sections[edge.section];
     levels.push_back(eng::Decibels(section(edge.hz)));
-    idealHz.push_back(EdgeHz(section, levels.back(), edge.hz));
+    // The ideal section has that level at the edge by construction. Where it only touches it
+    // there (a narrow mid-range band-pass whose peak lies at its edge) it never crosses it, and
+    // the edge itself is the ideal's frequency, which every standard part's deviation needs.
+    const double idealEdgeHz = EdgeHz(section, levels.back(), edge.hz);
+    idealHz.push_back(std::isnan(idealEdgeHz) ? edge.hz : idealEdgeHz);
     for (std::size_t i : edge.parts) {
       const eng::LadderPart& part = section.ladder[i];
       design.parts.push_back({section.labels[i].control,
