@@ -33,6 +33,8 @@ test_packages=(
   openbox
   # packaging checks
   desktop-file-utils appstream dpkg-dev file
+  # the text of the engineering panel's PDF report
+  poppler-utils
   # a German locale, to prove that numbers never follow the user's decimal comma
   locales
   # the Windows build (mingw-w64, posix threads), its tests under Wine, its installer and the

@@ -27,7 +27,9 @@
 #include "app/main_dlg.h"
 #include "app/page_text.h"
 #include "app/panel_controller.h"
+#include "app/panel_report.h"
 #include "dialog/focus_chain.h"
+#include "engineering/panel_export.h"
 #include "engineering/panel_text.h"
 #include "qt/curve_chart.h"
 #include "qt/dialog_view.h"
@@ -493,50 +495,26 @@ void EngineeringPanel::CopyTable() {
   QApplication::clipboard()->setText(TableText());
 }
 
-QString EngineeringPanel::PageName() const {
-  for (const NavigationEntry& entry : CMainDlg::Navigation()) {
-    if (entry.pageTemplate != m_shownPage) continue;
-    if (const ControlState* button = m_main.FindControl(entry.controlId)) {
-      return ToQt(button->text).remove(QLatin1Char('&'));
-    }
-  }
-  return QStringLiteral("Ohmbox");
-}
-
 QString EngineeringPanel::SuggestedPath(const QString& kind) const {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
-  QString name = PanelFileStem(PageName());
-  return QDir(folder).filePath(name + QLatin1Char('.') + kind);
+  const std::string name = eng::ExportFileName(PageName(m_shownPage), kind.toStdString());
+  return QDir(folder).filePath(ToQt(name));
 }
 
 ExportContent EngineeringPanel::Contents() const {
-  ExportContent content;
-  content.pageName = PageName();
-  if (const CDialog* page = m_main.FindPage(m_shownPage)) {
-    for (const QString& line : ToQt(PageText(*page)).split(QLatin1Char('\n'))) {
-      if (!line.trimmed().isEmpty()) content.inputs << line.trimmed();
-    }
-  }
-  if (m_shown == nullptr) return content;
-  const TableContent table = PanelTable(*m_shown);
-  content.columns = table.columns;
-  content.rows = table.rows;
-  content.chart =
-      PanelChart(*m_shown, false, QSize(kExportWidth - 120, kExportHeight / 2), QFont());
-  for (const ChartMarker& marker : content.chart.markers) content.captions << marker.caption;
-  content.notes = PanelNotes(*m_shown);
-  content.csv = PanelCsv(*m_shown);
-  return content;
+  const CDialog* page = m_main.FindPage(m_shownPage);
+  if (page == nullptr) return {};
+  return ExportContentOf(BuildPanelReport(*page, m_shown), m_shown);
 }
 
 bool EngineeringPanel::ExportTo(const QString& kind, const QString& path) const {
   if (m_shown == nullptr) return false;
+  if (kind == QLatin1String("csv")) return WriteBytes(path, eng::PanelCsv(*m_shown));
   const ExportContent content = Contents();
   if (kind == QLatin1String("png")) return WritePng(path, content);
   if (kind == QLatin1String("svg")) return WriteSvg(path, content);
   if (kind == QLatin1String("pdf")) return WritePdf(path, content);
-  if (kind == QLatin1String("csv")) return WriteCsv(path, content);
   return false;
 }
 

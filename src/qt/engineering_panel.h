@@ -125,7 +125,6 @@ class EngineeringPanel : public QObject {
   void CopyTable();
   void Export(const QString& kind);
   ExportContent Contents() const;
-  QString PageName() const;
   bool HandleTab(QWidget* focus, bool forward);
   std::vector<QWidget*> PaneStops() const;
   void DragHandle(int globalX);

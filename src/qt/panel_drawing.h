@@ -27,10 +27,5 @@ QStringList PanelNotes(const eng::PanelModel& model);
 QStringList PanelWarnings(const eng::PanelModel& model);
 QString PanelTitleText();
 QString PanelWaiting();
-// The CSV file: the curves (abscissa and one column a curve, headed with their units), then
-// the parts table.
-QString PanelCsv(const eng::PanelModel& model);
-// A file name made from the page's name: "RC无源滤波-工程面板".
-QString PanelFileStem(const QString& pageName);
 
 }  // namespace ohm::qt

@@ -11,9 +11,12 @@
 #include <cmath>
 
 #include "qt/font_map.h"
+#include "qt/panel_drawing.h"
 
 namespace ohm::qt {
 namespace {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 QFont ExportFont(double pixels, bool bold = false) {
   QFont font(MapFontFamily(QStringLiteral("宋体")));
@@ -153,23 +156,29 @@ bool WritePdf(const QString& path, const ExportContent& content) {
   const double titleHeight = QFontMetricsF(title, &pdf).height();
   painter.drawText(QRectF(0, y, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    content.pageName);
-  y += titleHeight + 10;
+  y += titleHeight + 2;
+  painter.setFont(body);
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  painter.drawText(QRectF(0, y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                   content.heading);
+  painter.setPen(Qt::black);
+  y += line + 8;
 
   if (!content.inputs.isEmpty()) {
-    headingLine(QStringLiteral("输入与结果"));
+    headingLine(QString::fromUtf8(kReportPageHeading));
     room(line * static_cast<double>((content.inputs.size() + 1) / 2));
     y += DrawFlow(painter, QRectF(0, y, page.width(), 0), content.inputs, 2, body) + 10;
   }
 
   if (!content.rows.empty()) {
-    headingLine(QStringLiteral("标准元件"));
+    headingLine(QString::fromUtf8(kReportPartsHeading));
     // Columns as wide as their widest text, all narrowed in proportion if the page is too small.
     const int count = static_cast<int>(content.columns.size());
     std::vector<double> widths(static_cast<std::size_t>(count), 0);
     const double pad = bodyMetrics.averageCharWidth();
     for (int c = 0; c < count; ++c) {
       double& width = widths[static_cast<std::size_t>(c)];
-      width = bodyMetrics.horizontalAdvance(content.columns[c]);
+      width = QFontMetricsF(heading, &pdf).horizontalAdvance(content.columns[c]);
       for (const QStringList& row : content.rows) {
         if (c < row.size()) width = std::max(width, bodyMetrics.horizontalAdvance(row[c]));
       }
@@ -200,7 +209,7 @@ bool WritePdf(const QString& path, const ExportContent& content) {
   }
 
   if (!content.chart.Empty()) {
-    headingLine(QStringLiteral("响应曲线"));
+    headingLine(QString::fromUtf8(kReportChartHeading));
     const double height = std::min(page.width() * 0.55, page.height() * 0.45);
     room(height + line * static_cast<double>(content.captions.size()));
     PaintChart(painter, QRectF(0, y, page.width(), height), content.chart, body, 1.0,
@@ -209,6 +218,7 @@ bool WritePdf(const QString& path, const ExportContent& content) {
     y += DrawCaptions(painter, QRectF(0, y, page.width(), 0), content, body, 2) + 6;
   }
   if (!content.notes.isEmpty()) {
+    headingLine(QString::fromUtf8(kReportNotesHeading));
     room(line * static_cast<double>(content.notes.size()));
     painter.setPen(Qt::black);
     DrawFlow(painter, QRectF(0, y, page.width(), 0), content.notes, 1, body);
@@ -216,11 +226,34 @@ bool WritePdf(const QString& path, const ExportContent& content) {
   return painter.end();
 }
 
-bool WriteCsv(const QString& path, const ExportContent& content) {
+bool WriteBytes(const QString& path, const std::string& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const QByteArray text = "\xEF\xBB\xBF" + content.csv.toUtf8();
-  return file.write(text) == text.size() && file.flush();
+  const auto size = static_cast<qint64>(bytes.size());
+  return file.write(bytes.data(), size) == size && file.flush();
+}
+
+ExportContent ExportContentOf(const PanelReport& report, const eng::PanelModel* model) {
+  ExportContent content;
+  content.pageName = ToQt(report.title);
+  content.heading = ToQt(report.heading);
+  for (const std::string& line : report.page) content.inputs << ToQt(line);
+  for (const std::string& column : report.view.table.columns) content.columns << ToQt(column);
+  for (const auto& row : report.view.table.rows) {
+    QStringList cells;
+    for (const std::string& cell : row) cells << ToQt(cell);
+    content.rows.push_back(cells);
+  }
+  // The picture's plot: most of its width, half its height, in its label font.
+  if (model != nullptr) {
+    content.chart =
+        PanelChart(*model, /*dark=*/false, QSize(kExportWidth * 94 / 100, kExportHeight / 2),
+                   ExportFont(14.0 * kExportWidth / 1000));
+  }
+  for (const std::string& caption : report.markers) content.captions << ToQt(caption);
+  for (const std::string& note : report.view.notes) content.notes << ToQt(note);
+  for (const std::string& warning : report.view.warnings) content.notes << ToQt(warning);
+  return content;
 }
 
 }  // namespace ohm::qt

@@ -6,22 +6,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
+#include "app/panel_report.h"
 #include "qt/curve_chart.h"
 
 namespace ohm::qt {
 
 struct ExportContent {
   QString pageName;     // "RC无源滤波"
-  QStringList inputs;   // the page's fields as they read: "电阻R 10 kΩ"
+  QString heading;      // "Ohmbox 工程面板报告"
+  QStringList inputs;   // the page's choices and fields as they read
   QStringList columns;  // the parts table
   std::vector<QStringList> rows;
   ChartContent chart;
   QStringList captions;  // the markers'
-  QStringList notes;
-  QString csv;  // the CSV file's text
+  QStringList notes;     // notes, then warnings
 };
+
+// The core's report of a page and its panel in Qt's types, the chart laid out for the
+// exported picture.
+ExportContent ExportContentOf(const PanelReport& report, const eng::PanelModel* model);
 
 // The picture's size in pixels, whatever the window's.
 inline constexpr int kExportWidth = 1800;
@@ -30,7 +36,7 @@ inline constexpr int kExportHeight = 1200;
 bool WritePng(const QString& path, const ExportContent& content);
 bool WriteSvg(const QString& path, const ExportContent& content);
 bool WritePdf(const QString& path, const ExportContent& content);
-// UTF-8 with a byte-order mark, so that a spreadsheet reads the Chinese headers.
-bool WriteCsv(const QString& path, const ExportContent& content);
+// Bytes as they are (the CSV text the core writes).
+bool WriteBytes(const QString& path, const std::string& bytes);
 
 }  // namespace ohm::qt

@@ -9,7 +9,8 @@
 // first modal window a step opens, then closes it), --palette light|dark (default: the
 // desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
 // size), --text yes (prints the page's text as "复制本页" copies it), --panel on (the engineering
-// panel shown). Message boxes are printed on stderr.
+// panel shown), --export DIR (the panel's exports after the steps: DIR/panel.png, .svg, .csv,
+// .pdf). Message boxes are printed on stderr.
 //   ohmbox-shot --gallery scenarios.jsonl --out DIR   every scenario marked "shot", each on a
 //                                                     fresh window, saved as DIR/page_<N>.png
 #include <QApplication>
@@ -50,6 +51,7 @@ struct Options {
   bool text = false;
   std::string gallery;
   bool panel = false;
+  std::string exportDir;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -78,6 +80,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.text = value == "yes";
     } else if (name == "--font") {
       options.font = value;
+    } else if (name == "--export") {
+      options.exportDir = value;
     } else if (name == "--panel") {
       options.panel = value == "on";
     } else if (name == "--zoom") {
@@ -139,7 +143,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
                  " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
-                 " [--zoom Z] [--text yes] [--list navigation] [--panel on]\n";
+                 " [--zoom Z] [--text yes] [--list navigation] [--panel on] [--export DIR]\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -211,6 +215,17 @@ int main(int argc, char** argv) {
     }
   }
   if (options.text) std::cout << ohm::PageText(*dialog);
+  if (!options.exportDir.empty()) {
+    QDir().mkpath(QString::fromStdString(options.exportDir));
+    for (const char* kind : {"png", "svg", "csv", "pdf"}) {
+      const QString path =
+          QStringLiteral("%1/panel.%2").arg(QString::fromStdString(options.exportDir), kind);
+      if (!panel.ExportTo(QString::fromLatin1(kind), path)) {
+        std::cerr << "no " << kind << " export (no panel computed on this page?)\n";
+        return 1;
+      }
+    }
+  }
   if (!options.out.empty()) {
     QWidget* subject = &window;
     if (options.what == "page") subject = ohm::qt::QtDialogView::ViewOf(*dialog)->Root();
