@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "dialog/dialog.h"
+#include "engineering/panel_inputs.h"
 #include "engineering/panel_model.h"
 
 namespace ohm::eng {
@@ -36,6 +37,15 @@ class PanelController : public CommandListener {
   // The panel of that page after its last computation; null before it has one.
   const PanelModel* ModelFor(int templateId) const;
 
+  // The panel's own inputs. Setting them gives every page the new inputs and rebuilds each
+  // panel that a computation has given, from that computation's design.
+  const PanelInputs& Inputs() const { return m_inputs; }
+  void SetInputs(const PanelInputs& inputs);
+
+  // Draws the set `index` of that page's panel over its ideal response (a click on its row);
+  // false when the page has no panel yet or no such set.
+  bool SelectSet(int templateId, int index);
+
   // Called with the template number of a page whose panel was rebuilt.
   void OnChanged(std::function<void(int templateId)> callback) { m_changed = std::move(callback); }
   // Called after every click on a page or the window, whatever it did (a navigation button may
@@ -46,6 +56,7 @@ class PanelController : public CommandListener {
   std::span<CDialog* const> m_pages;
   CDialog* m_window;
   std::map<int, PanelModel> m_models;
+  PanelInputs m_inputs;
   std::function<void(int)> m_changed;
   std::function<void()> m_ended;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engineering/buy_model.h"
+
 namespace ohm::eng {
 
 // A quantity the page computes from its parts, recomputed with one standard part.
@@ -63,7 +65,19 @@ struct PanelModel {
   std::vector<PartRow> parts;
   std::vector<Curve> curves;
   std::vector<Marker> markers;
-  std::string note;  // a short remark under the table, often empty
+  std::string note;  // a short remark under the table, often empty; lines split by "\n"
+  // What a builder buys: the sets of standard parts, the tolerances the user set, the best pairs
+  // of resistors and the checks of ratings.
+  std::vector<PartSet> sets;
+  Tolerances tolerance;
+  std::vector<PartPair> combos;
+  std::vector<Check> checks;
+  // Each set's response, in the order of `sets`: the ideal curves' counterparts, dashed, in the
+  // ideal curves' roles, each with the band of its range over the tolerance corners.
+  std::vector<std::vector<Curve>> setCurves;
+  // The set whose response the chart draws over the ideal one: the recommended set, or the
+  // first, until the user picks another; -1 for none.
+  int selectedSet = -1;
 };
 
 }  // namespace ohm::eng

@@ -143,6 +143,76 @@ TableView BuildTableView(const PanelModel& model) {
       }
       table.rows.push_back(std::move(row));
     }
+    // The best pairs for a computed resistor, a line each under its rows.
+    for (const PartPair& pair : model.combos) {
+      if (pair.part != part.name) continue;
+      std::vector<std::string> row(width);
+      row[2] = pair.series + (pair.parallel ? " 并联" : " 串联");
+      if (!pair.better) {
+        row[3] = "两只不优于单只";
+        table.rows.push_back(std::move(row));
+        continue;
+      }
+      row[3] = FormatValue(pair.a, part.unit) + (pair.parallel ? " ∥ " : " + ") +
+               FormatValue(pair.b, part.unit);
+      for (std::size_t q = 0; q < quantities.size(); ++q) {
+        for (const SetResult& r : pair.results) {
+          if (r.name != quantities[q]) continue;
+          row[4 + 2 * q] = FormatValue(r.value, r.unit);
+          if (std::isfinite(r.value)) row[5 + 2 * q] = FormatDeviation(DeviationOf(r.deviationPct));
+        }
+      }
+      table.rows.push_back(std::move(row));
+    }
+  }
+  return table;
+}
+
+namespace {
+
+std::string Cell(double value, const std::string& unit) {
+  return std::isfinite(value) ? FormatValue(value, unit) : std::string();
+}
+
+}  // namespace
+
+TableView BuildSetTableView(const PanelModel& model) {
+  TableView table;
+  if (model.sets.empty()) return table;
+  const PartSet& first = model.sets.front();
+  table.columns.push_back("组");
+  for (const SetPart& part : first.parts) table.columns.push_back(PartLabel(part.name));
+  for (const SetResult& r : first.results) {
+    for (const char* suffix : {"", " 偏差", " 最小", " 最大"})
+      table.columns.push_back(r.name + suffix);
+  }
+  table.columns.push_back("推荐");
+  for (const PartSet& set : model.sets) {
+    std::vector<std::string> row;
+    row.push_back(set.series);
+    for (const SetPart& part : set.parts) row.push_back(Cell(part.value, part.unit));
+    for (const SetResult& r : set.results) {
+      row.push_back(Cell(r.value, r.unit));
+      row.push_back(std::isfinite(r.value) && std::isfinite(r.deviationPct)
+                        ? FormatDeviation(DeviationOf(r.deviationPct))
+                        : std::string());
+      row.push_back(Cell(r.min, r.unit));
+      row.push_back(Cell(r.max, r.unit));
+    }
+    row.push_back(set.recommended ? "推荐" : "");
+    row.resize(table.columns.size());
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+TableView BuildCheckTableView(const PanelModel& model) {
+  TableView table;
+  if (model.checks.empty()) return table;
+  table.columns = {"检查", "值", "限值", "结论", "说明"};
+  for (const Check& c : model.checks) {
+    table.rows.push_back(
+        {c.name, Cell(c.value, c.unit), Cell(c.limit, c.unit), c.ok ? "合格" : "不合格", c.text});
   }
   return table;
 }
@@ -158,7 +228,16 @@ ChartView BuildChartView(const PanelModel& model, PlotRoom room) {
     low = std::min(low, y);
     high = std::max(high, y);
   };
-  for (const Curve& curve : model.curves) {
+  std::vector<const Curve*> curves;
+  for (const Curve& curve : model.curves) curves.push_back(&curve);
+  if (model.selectedSet >= 0 &&
+      static_cast<std::size_t>(model.selectedSet) < model.setCurves.size()) {
+    for (const Curve& curve : model.setCurves[static_cast<std::size_t>(model.selectedSet)]) {
+      curves.push_back(&curve);
+    }
+  }
+  for (const Curve* pointer : curves) {
+    const Curve& curve = *pointer;
     SeriesView series;
     series.curve = curve.name;
     series.role = RoleOf(curve.role.empty() ? curve.name : curve.role);
@@ -223,6 +302,9 @@ PanelView BuildPanelView(const PanelModel& model, PlotRoom room) {
   view.title = PanelTitle();
   view.chart = BuildChartView(model, room);
   view.table = BuildTableView(model);
+  view.sets = BuildSetTableView(model);
+  view.selectedSet = model.selectedSet;
+  view.checks = BuildCheckTableView(model);
   std::size_t start = 0;
   while (start <= model.note.size()) {
     const std::size_t end = std::min(model.note.find('\n', start), model.note.size());
@@ -232,6 +314,10 @@ PanelView BuildPanelView(const PanelModel& model, PlotRoom room) {
   // A series without a choice (its value beyond the largest number), said by the part's row.
   for (const PartRow& part : model.parts) {
     if (!part.note.empty()) view.notes.push_back(part.note);
+  }
+  // A check that fails is a warning too, in words.
+  for (const Check& c : model.checks) {
+    if (!c.ok) view.warnings.push_back(c.name + ": " + c.text);
   }
   for (const PartRow& part : model.parts) {
     if (!part.standard.empty()) continue;

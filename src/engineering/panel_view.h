@@ -13,7 +13,10 @@
 //     its band (if any) filled between the lower and upper values at BandOpacity; the markers
 //     as dots in MarkerColour with their captions in a line under the chart; a legend of the
 //     series' labels when there are two or more;
-//   - the table: `columns` as the header, `rows` as they are, one cell per column.
+//   - the table: `columns` as the header, `rows` as they are, one cell per column; the table of
+//     sets and the table of checks the same way, under it (when they have rows), the row of
+//     `selectedSet` shown selected; a click on a set's row asks for that set to be selected
+//     (PanelController::SelectSet), which rebuilds the model and so the chart;
 // When the plot changes size, BuildChartView with the new room gives the ticks that fit.
 #pragma once
 
@@ -59,6 +62,12 @@ struct PanelView {
   std::string title;
   ChartView chart;
   TableView table;
+  // What a builder buys: one row per standard set (the row of `selectedSet` is the one drawn on
+  // the chart; a click on a row selects that set), and the checks of ratings and limits, each
+  // with its verdict in words.
+  TableView sets;
+  int selectedSet = -1;
+  TableView checks;
   std::vector<std::string> notes;
   std::vector<std::string> warnings;
 };
@@ -70,6 +79,8 @@ inline constexpr PlotRoom kDefaultPlotRoom{40, 16};
 PanelView BuildPanelView(const PanelModel& model, PlotRoom room = kDefaultPlotRoom);
 ChartView BuildChartView(const PanelModel& model, PlotRoom room = kDefaultPlotRoom);
 TableView BuildTableView(const PanelModel& model);
+TableView BuildSetTableView(const PanelModel& model);
+TableView BuildCheckTableView(const PanelModel& model);
 
 // The title line of a page's panel: of a panel shown, of a page that has computed nothing yet,
 // of a page without a panel.

@@ -54,4 +54,13 @@ double CopperResistanceOhms(double wireMm, double lengthMm) {
   return kCopperOhmMm2PerM * (lengthMm / 1000) / areaMm2;
 }
 
+BrooksWinding BrooksCoilWithWire(double inductanceUh, double wireMm) {
+  BrooksWinding w;
+  w.turns = std::pow(kWireFactor * inductanceUh / (kBrooksUhPerMm * wireMm), 0.4);
+  w.sideMm = wireMm * std::sqrt(w.turns) / kWireFactor;
+  w.wireLengthMm = 3 * std::numbers::pi * w.sideMm * w.turns;
+  w.resistanceOhms = CopperResistanceOhms(wireMm, w.wireLengthMm);
+  return w;
+}
+
 }  // namespace ohm

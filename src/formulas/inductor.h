@@ -32,4 +32,17 @@ double CopperResistanceOhms(double wireMm, double lengthMm);
 // list reads as microhenries.
 double MicrohenryPerUnit(int unitIndex);
 
+// The Brooks coil of an inductance (µH) wound with a given bare wire (mm) instead of the one
+// the design asks for: the wire fixes the turns through the design's packing d = 0.841·c/√N and
+// Brooks's law L = 0.0025491·c·N², so N = (0.841·L / (0.0025491·d))^0.4 and c = d·√N / 0.841.
+// The wire runs N turns of the mean diameter 3·c (from 2·c to 4·c), and its resistance is that
+// of annealed copper at 20 °C.
+struct BrooksWinding {
+  double sideMm = 0;
+  double turns = 0;
+  double wireLengthMm = 0;
+  double resistanceOhms = 0;
+};
+BrooksWinding BrooksCoilWithWire(double inductanceUh, double wireMm);
+
 }  // namespace ohm

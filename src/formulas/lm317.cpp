@@ -14,4 +14,15 @@ double Lm317MinVinVolts(double voutVolts) { return voutVolts + kLm317HeadroomVol
 
 double Lm317CurrentSetOhms(double amps) { return kLm317ReferenceVolts / amps; }
 
+double Lm317VoutWithAdjustVolts(double r1Ohms, double r2Ohms, double referenceVolts,
+                                double adjustAmps) {
+  return referenceVolts * (1 + r2Ohms / r1Ohms) + adjustAmps * r2Ohms;
+}
+
+double Lm317DissipationWatts(double vinVolts, double voutVolts, double loadAmps) {
+  return (vinVolts - voutVolts) * loadAmps;
+}
+
+double To220RiseKelvin(double watts) { return watts * kTo220KelvinPerWatt; }
+
 }  // namespace ohm

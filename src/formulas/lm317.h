@@ -21,4 +21,23 @@ double Lm317MinVinVolts(double voutVolts);
 // regulator keeps 1.25 V across it, so R = 1.25 / I.
 double Lm317CurrentSetOhms(double amps);
 
+// The spread a worst case takes from the datasheet: the reference between 1.20 V and 1.30 V, and
+// the adjust pin's current, up to 100 µA, which flows through R2 as well.
+inline constexpr double kLm317ReferenceMinVolts = 1.20;
+inline constexpr double kLm317ReferenceMaxVolts = 1.30;
+inline constexpr double kLm317AdjustMaxAmps = 100e-6;
+
+// The output with a given reference and adjust-pin current: Vref·(1 + R2/R1) + Iadj·R2.
+double Lm317VoutWithAdjustVolts(double r1Ohms, double r2Ohms, double referenceVolts,
+                                double adjustAmps);
+
+// The heat in the regulator: (Vin − Vout)·I, in watts.
+double Lm317DissipationWatts(double vinVolts, double voutVolts, double loadAmps);
+
+// A TO-220 package without a heatsink rises 50 °C per watt above the air (junction to ambient);
+// more than 100 °C of rise takes a 25 °C room past the 125 °C the junction is rated for.
+inline constexpr double kTo220KelvinPerWatt = 50;
+inline constexpr double kTo220MaxRiseKelvin = 100;
+double To220RiseKelvin(double watts);
+
 }  // namespace ohm

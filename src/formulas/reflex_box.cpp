@@ -49,4 +49,16 @@ bool SuitsSealedBox(double driverHz, double driverQ) {
   return driverHz / driverQ < 80 && driverQ > 0.45;
 }
 
+double PortAirSpeedMetresPerSecond(double coneAreaMm2, double excursionMm, double tuningHz,
+                                   double portAreaMm2) {
+  const double mmPerSecond =
+      coneAreaMm2 * excursionMm * (2 * std::numbers::pi * tuningHz) / portAreaMm2;
+  return mmPerSecond / 1000;
+}
+
+double PortPipeResonanceHz(double portLengthMm, double portAreaMm2) {
+  const double acousticLengthMm = portLengthMm + std::sqrt(portAreaMm2) * 0.82;
+  return kSoundMetresPerSecond * 1000 / (2 * acousticLengthMm);
+}
+
 }  // namespace ohm

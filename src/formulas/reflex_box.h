@@ -41,4 +41,17 @@ double PortTuningHz(double portAreaMm2, double portLengthMm, double volumeLitres
 // box better. The Q as entered decides, not the one rounded for the chart.
 bool SuitsSealedBox(double driverHz, double driverQ);
 
+// The peak air speed in m/s in the port at the tuning frequency, where the port carries the air
+// the cone moves: the cone's volume velocity Sd·x·2π·Fb (peak excursion x) through the port's
+// area Sp. Areas in mm², the excursion in mm.
+double PortAirSpeedMetresPerSecond(double coneAreaMm2, double excursionMm, double tuningHz,
+                                   double portAreaMm2);
+// Above about 17 m/s the air in a port chuffs audibly.
+inline constexpr double kPortChuffMetresPerSecond = 17;
+
+// The port's first pipe resonance in Hz: a tube open at both ends resonates where its acoustic
+// length (the length with the mouths' end correction 0.82·√Sp, as the port length rule above
+// takes it) is half a wavelength, f = c / (2·(Lp + 0.82·√Sp)).
+double PortPipeResonanceHz(double portLengthMm, double portAreaMm2);
+
 }  // namespace ohm

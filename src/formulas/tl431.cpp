@@ -14,4 +14,9 @@ double Tl431RbMilliamps(double vinVolts, double voutVolts, double rbOhms) {
   return (vinVolts - voutVolts) / rbOhms * 1000;
 }
 
+double Tl431VoutWithInputVolts(double r1Ohms, double r2Ohms, double referenceVolts,
+                               double inputAmps) {
+  return referenceVolts * (1 + r1Ohms / r2Ohms) + inputAmps * r1Ohms;
+}
+
 }  // namespace ohm

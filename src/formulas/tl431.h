@@ -15,4 +15,14 @@ double Tl431VoutVolts(double r1Ohms, double r2Ohms);
 // the other: (Vin − Vout) / Rb · 1000. The base-emitter drop is left out.
 double Tl431RbMilliamps(double vinVolts, double voutVolts, double rbOhms);
 
+// The spread a worst case takes from the datasheet: the reference between 2.440 V and 2.550 V,
+// and the reference input's current, up to 4 µA, drawn through R1.
+inline constexpr double kTl431ReferenceMinVolts = 2.440;
+inline constexpr double kTl431ReferenceMaxVolts = 2.550;
+inline constexpr double kTl431ReferenceInputMaxAmps = 4e-6;
+
+// The output with a given reference and reference-input current: Vref·(1 + R1/R2) + Iref·R1.
+double Tl431VoutWithInputVolts(double r1Ohms, double r2Ohms, double referenceVolts,
+                               double inputAmps);
+
 }  // namespace ohm

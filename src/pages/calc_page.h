@@ -14,6 +14,7 @@
 
 #include "dialog/data_exchange.h"
 #include "dialog/dialog.h"
+#include "engineering/panel_inputs.h"
 #include "engineering/panel_model.h"
 
 namespace ohm {
@@ -29,6 +30,14 @@ class CCalcPage : public CDialog {
   // design that handler filled; none when that button computes nothing the panel shows (a
   // clear, a diagram window) or the page has no panel.
   virtual std::optional<eng::PanelModel> Panel(int commandId) const;
+
+  // The panel's own inputs (amplifier power, load current, tolerances, targets), which the
+  // one who shows the panel sets; a page's panel reads them.
+  void SetPanelInputs(const eng::PanelInputs& inputs) { m_panelInputs = inputs; }
+  const eng::PanelInputs& PanelInputs() const { return m_panelInputs; }
+
+ private:
+  eng::PanelInputs m_panelInputs;
 };
 
 // The key filter shared by the pages and the main window: F12 asks for the calculator.

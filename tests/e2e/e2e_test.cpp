@@ -114,8 +114,9 @@ std::map<int, int> NavigationControls() {
 
 // The shared list. With OHMBOX_E2E_CASES naming a folder of case tables (with its subfolders,
 // one per page group), those are played instead, each behind its page's navigation control
-// (cases of the main window itself, of pages no control reaches, and with window-menu steps
-// are left out).
+// (cases of the main window itself, of pages no control reaches, with window-menu steps and
+// with steps that set the engineering panel's own inputs, which the runner's panel takes, are
+// left out).
 std::vector<Scenario> LoadScenarios() {
   const char* casesFolder = std::getenv("OHMBOX_E2E_CASES");
   if (casesFolder == nullptr || *casesFolder == '\0') return LoadFile(OHMBOX_E2E_SCENARIOS);
@@ -132,7 +133,8 @@ std::vector<Scenario> LoadScenarios() {
       const auto nav = navigation.find(s.scenario.value("page", 0));
       json steps = s.scenario.value("steps", json::array());
       const bool usesMenu = std::any_of(steps.begin(), steps.end(), [](const json& step) {
-        return step.is_object() && step.contains("menu");
+        return step.is_object() &&
+               (step.contains("menu") || step.contains("panel") || step.contains("select_set"));
       });
       if (nav == navigation.end() || usesMenu) continue;
       steps.insert(steps.begin(), json{{"nav", nav->second}});

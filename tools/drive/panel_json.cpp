@@ -1,5 +1,8 @@
 #include "drive/panel_json.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engineering/panel_view.h"
 
 namespace ohm::drive {
@@ -57,6 +60,65 @@ json TableJson(const eng::TableView& table) {
   return json{{"columns", table.columns}, {"rows", table.rows}};
 }
 
+// A number, or null where it cannot be computed.
+json Number(double value) { return std::isfinite(value) ? json(value) : json(nullptr); }
+json Optional(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
+
+json SetsJson(const std::vector<eng::PartSet>& sets) {
+  json out = json::array();
+  for (const eng::PartSet& set : sets) {
+    json parts = json::array();
+    for (const eng::SetPart& part : set.parts) {
+      parts.push_back(json{{"name", part.name},
+                           {"value", part.value},
+                           {"series", part.series.empty() ? json(nullptr) : json(part.series)},
+                           {"tolerance_pct", part.tolerancePct}});
+    }
+    json results = json::array();
+    for (const eng::SetResult& r : set.results) {
+      results.push_back(json{{"name", r.name},
+                             {"value", Number(r.value)},
+                             {"unit", r.unit},
+                             {"deviation_pct", Number(r.deviationPct)},
+                             {"min", Number(r.min)},
+                             {"max", Number(r.max)}});
+    }
+    out.push_back(json{{"series", set.series},
+                       {"parts", parts},
+                       {"results", results},
+                       {"recommended", set.recommended}});
+  }
+  return out;
+}
+
+json CombosJson(const std::vector<eng::PartPair>& combos) {
+  json out = json::array();
+  for (const eng::PartPair& p : combos) {
+    out.push_back(json{{"part", p.part},
+                       {"series", p.series},
+                       {"kind", p.parallel ? "parallel" : "series"},
+                       {"values", json::array({p.a, p.b})},
+                       {"value", p.value},
+                       {"error_pct", p.errorPct},
+                       {"single", json{{"value", p.singleValue}, {"error_pct", p.singleErrorPct}}},
+                       {"better", p.better}});
+  }
+  return out;
+}
+
+json ChecksJson(const std::vector<eng::Check>& checks) {
+  json out = json::array();
+  for (const eng::Check& c : checks) {
+    out.push_back(json{{"name", c.name},
+                       {"value", Number(c.value)},
+                       {"unit", c.unit},
+                       {"limit", Number(c.limit)},
+                       {"ok", c.ok},
+                       {"text", c.text}});
+  }
+  return out;
+}
+
 }  // namespace
 
 json PanelJson(const eng::PanelModel& model) {
@@ -100,8 +162,20 @@ json PanelJson(const eng::PanelModel& model) {
   out["title"] = view.title;
   out["chart"] = ChartJson(view.chart);
   out["table"] = TableJson(view.table);
+  if (!view.sets.rows.empty()) {
+    out["set_table"] = TableJson(view.sets);
+    out["selected_set"] = view.selectedSet;
+  }
+  if (!view.checks.rows.empty()) out["check_table"] = TableJson(view.checks);
   out["notes"] = view.notes;
   out["warnings"] = view.warnings;
+  // What a builder buys.
+  out["sets"] = SetsJson(model.sets);
+  out["tolerance"] = json{{"R", Optional(model.tolerance.resistorPct)},
+                          {"C", Optional(model.tolerance.capacitorPct)},
+                          {"L", Optional(model.tolerance.inductorPct)}};
+  out["combos"] = CombosJson(model.combos);
+  out["checks"] = ChecksJson(model.checks);
   return out;
 }
 

@@ -128,6 +128,16 @@ class Scenario {
 
   json Run() {
     for (std::size_t i = 0; i < m_steps.size(); ++i) {
+      if (m_steps[i].is_object() && m_steps[i].contains("panel")) {
+        SetPanelInput(m_panel, m_steps[i]);
+        continue;
+      }
+      if (m_steps[i].is_object() && m_steps[i].contains("select_set")) {
+        if (!m_panel.SelectSet(m_pageId, IntField(m_steps[i], "select_set"))) {
+          m_refused.push_back(json{{"step", i}, {"reason", "the panel has no such set"}});
+        }
+        continue;
+      }
       if (!ApplyStep(m_main, *m_dialog, m_steps[i])) {
         m_refused.push_back(json{{"step", i}, {"reason", "the control is disabled or hidden"}});
       }
@@ -207,6 +217,15 @@ class Scenario {
 
 }  // namespace
 
+void SetPanelInput(eng::PanelController& panel, const json& step) {
+  eng::PanelInputs inputs = panel.Inputs();
+  if (const auto error =
+          eng::SetPanelInput(inputs, StringField(step, "panel"), StringField(step, "value"))) {
+    throw ScenarioError(*error);
+  }
+  panel.SetInputs(inputs);
+}
+
 bool ApplyStep(CMainDlg& main, CDialog& dialog, const json& step) {
   if (!step.is_object()) throw ScenarioError("a step must be a JSON object");
   if (step.contains("set")) {
@@ -240,7 +259,9 @@ bool ApplyStep(CMainDlg& main, CDialog& dialog, const json& step) {
     dialog.UserKey(at, *key);
     return true;
   }
-  throw ScenarioError("a step needs one of set, select, click, blur, key, nav, menu");
+  throw ScenarioError(
+      "a step needs one of set, select, click, blur, key, nav, menu (panel: with the runner's "
+      "panel)");
 }
 
 json WithControlNumbers(const json& scenario) {

@@ -11,8 +11,11 @@
 //   click   a button, check box, radio or link     blur    take the focus away from an edit
 //   key     Enter, Esc, F12, F1, Tab, BackTab or Space, with the focus on "at"
 //   nav     click a control of the main window     menu    a window-menu command (16: About)
+//   panel   one of the panel's own inputs ("power", "tolerance_r", ...) set to "value"
+//   select_set  the panel's standard set drawn over the ideal response (its row, from 0)
 // After a computation on a page with an engineering panel, the answer holds it as "panel"
-// (standard part values with the results they give, response curves, markers).
+// (standard part values with the results they give, response curves, markers; the sets of
+// standard parts with their worst case, the tolerances, the pairs of resistors, the checks).
 // A step on a disabled or hidden control is refused (a user could not do it) and the scenario
 // goes on. A scenario that is not well formed gets {"error": "..."}.
 #pragma once
@@ -21,6 +24,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "app/panel_controller.h"
 
 namespace ohm {
 class CDialog;
@@ -38,6 +43,11 @@ struct ScenarioError : std::runtime_error {
 // installed (the headless one here, real widgets in the screenshot tool). Returns false when a
 // user could not have done it; throws ScenarioError when the step is malformed.
 bool ApplyStep(CMainDlg& main, CDialog& dialog, const nlohmann::json& step);
+
+// A step {"panel": name, "value": text} sets one of the panel's own inputs (the amplifier's
+// power, a tolerance, ...) and rebuilds the panels; throws ScenarioError for an unknown input or
+// a value out of its range, with the message a front end shows.
+void SetPanelInput(eng::PanelController& panel, const nlohmann::json& step);
 
 nlohmann::json RunScenario(const nlohmann::json& scenario);
 

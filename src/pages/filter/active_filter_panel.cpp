@@ -2,6 +2,7 @@
 // give, and the second-order response with its corner (and a Bessel design's -3 dB point).
 #include <cmath>
 
+#include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
 #include "engineering/response.h"
 #include "formulas/active_filter.h"
@@ -73,8 +74,17 @@ std::optional<eng::PanelModel> CActiveFilterPage::Panel(int commandId) const {
   };
   eng::PanelModel model;
   eng::AddPartRows(model, design);
+  eng::AddSets(model, design, PanelInputs());
   if (!filter_panel::AddResponse(model, circuit)) return model;
   const double fc = circuit.Corner();
+  filter_panel::AddSetResponses(model, fc, [&](std::span<const double> v) {
+    SallenKey variant = circuit;
+    variant.c1 = v[0];
+    variant.c2 = v[1];
+    variant.r1 = v[2];
+    variant.r2 = v[3];
+    return variant;
+  });
   if (response == SallenKeyResponse::Bessel) {
     if (const auto f3 = eng::FindCrossing(circuit, eng::kMinus3Db, fc / filter_panel::kSpan,
                                           fc * filter_panel::kSpan, fc)) {

@@ -1,5 +1,6 @@
 // The differential low-pass's panel: the standard values of its parts with the corner, Q and
 // gain they give, and the multiple-feedback response.
+#include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
 #include "engineering/response.h"
 #include "formulas/diff_lpf.h"
@@ -49,7 +50,11 @@ std::optional<eng::PanelModel> CDiffLpfPage::Panel(int commandId) const {
   };
   eng::PanelModel model;
   eng::AddPartRows(model, design);
-  filter_panel::AddResponse(model, circuit);
+  eng::AddSets(model, design, PanelInputs());
+  if (!filter_panel::AddResponse(model, circuit)) return model;
+  filter_panel::AddSetResponses(model, circuit.Corner(), [&](std::span<const double> v) {
+    return Mfb{circuit.w, v[0], v[1], v[2], v[3], v[4]};
+  });
   return model;
 }
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "engineering/buy_panel.h"
 #include "engineering/panel_model.h"
 #include "engineering/response.h"
 
@@ -22,6 +25,19 @@ bool AddResponse(eng::PanelModel& model, const Design& design) {
       eng::SampleCurve("response", design, fc / kSpan, fc * kSpan, kCurvePoints));
   model.markers.push_back({"fc", fc, eng::Decibels(design(fc))});
   return true;
+}
+
+// Each standard set's response over the same band as the ideal one (corner fc), dashed, with
+// its band over the tolerance corners; `circuit(values)` is the design's transfer function
+// with every part at `values`.
+template <typename Circuit>
+void AddSetResponses(eng::PanelModel& model, double fc, const Circuit& circuit) {
+  if (!(fc > 0) || !std::isfinite(fc)) return;
+  eng::AddSetCurves(model, {}, [&](std::span<const double> values) {
+    const auto transfer = circuit(values);
+    return std::vector<eng::Curve>{
+        eng::SampleCurve("response", transfer, fc / kSpan, fc * kSpan, kCurvePoints)};
+  });
 }
 
 }  // namespace ohm::filter_panel

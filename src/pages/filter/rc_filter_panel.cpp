@@ -2,6 +2,7 @@
 // they give, and the first-order response.
 #include <cmath>
 
+#include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
 #include "engineering/response.h"
 #include "formulas/rc_filter.h"
@@ -36,12 +37,16 @@ std::optional<eng::PanelModel> CRcFilterPage::Panel(int commandId) const {
   };
   eng::PanelModel model;
   eng::AddPartRows(model, design);
+  eng::AddSets(model, design, PanelInputs());
   const double fc = CornerHz(r, c);
   if (!(fc > 0) || !std::isfinite(fc)) return model;
   const eng::Transfer h = [r, c](double hz) { return eng::RcLowPass(hz, r, c); };
   model.curves.push_back(eng::SampleCurve("response", h, fc / filter_panel::kSpan,
                                           fc * filter_panel::kSpan, filter_panel::kCurvePoints));
   model.markers.push_back({"fc", fc, eng::Decibels(h(fc))});
+  filter_panel::AddSetResponses(model, fc, [](std::span<const double> v) -> eng::Transfer {
+    return [r = v[0], c = v[1]](double hz) { return eng::RcLowPass(hz, r, c); };
+  });
   return model;
 }
 
