@@ -47,7 +47,6 @@ void PanelController::SetInputs(const PanelInputs& inputs) {
     const auto it = m_models.find(dialog->GetTemplateId());
     if (it == m_models.end()) continue;
     std::optional<PanelModel> model = page->Panel(it->second.command);
-    if (!model) model = BuildPanel(*dialog, it->second.command);
     if (!model) continue;
     model->page = it->second.page;
     model->command = it->second.command;

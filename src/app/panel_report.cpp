@@ -56,12 +56,15 @@ std::string ReportText(const PanelReport& report) {
     for (const std::string& line : lines) text += line + "\n";
   };
   section(kReportPageHeading, report.page);
-  const eng::TableView& table = report.view.table;
-  if (!table.rows.empty()) {
+  auto tableSection = [&section](const char* heading, const eng::TableView& table) {
+    if (table.rows.empty()) return;
     std::vector<std::string> rows{Tabbed(table.columns)};
     for (const auto& row : table.rows) rows.push_back(Tabbed(row));
-    section(kReportPartsHeading, rows);
-  }
+    section(heading, rows);
+  };
+  tableSection(kReportPartsHeading, report.view.table);
+  tableSection(kReportSetsHeading, report.view.sets);
+  tableSection(kReportChecksHeading, report.view.checks);
   section(kReportChartHeading, report.markers);
   std::vector<std::string> notes = report.view.notes;
   notes.insert(notes.end(), report.view.warnings.begin(), report.view.warnings.end());

@@ -46,7 +46,12 @@ TEST_F(PanelReportTest, TheActiveFilterWithItsInputsResultsPartsAndCorner) {
   EXPECT_NE(text.find("\n响应曲线\nfc: 1 kHz, −3.01 dB\n"), std::string::npos) << text;
   // The computed capacitors are among the page's lines with their units.
   EXPECT_NE(text.find("22.51"), std::string::npos) << text;
-  EXPECT_EQ(text.find("\n说明\n"), std::string::npos) << text;
+  // Both capacitors at E6 at once, and the note that no set keeps fc and Q within 2 %.
+  EXPECT_NE(text.find("\n标准组\n组\tC1\tC2\tR1\tR2\tfc\tfc 偏差\tfc 最小\tfc 最大\tQ\tQ 偏差\t"
+                      "Q 最小\tQ 最大\t推荐\nE6\t22 nF\t10 nF\t10 kΩ\t10 kΩ\t1.073 kHz\t+7.30 %\t"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n说明\n没有一组能把各结果保持在目标内"), std::string::npos) << text;
 }
 
 TEST_F(PanelReportTest, APageWithoutCurvesAndAPageNotComputedYet) {
