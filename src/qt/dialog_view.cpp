@@ -21,6 +21,7 @@
 
 #include "app/page_text.h"
 #include "qt/font_map.h"
+#include "qt/style.h"
 #include "qt/widgets.h"
 #include "res/strings.h"
 
@@ -219,6 +220,7 @@ void QtDialogView::SetZoom(double zoom, QPoint offset) {
   const bool fontChanged = zoom != m_zoom;
   m_zoom = zoom;
   m_offset = offset;
+  m_root->setProperty(kZoomProperty, zoom);
   if (fontChanged) {
     m_root->setFont(
         TemplateFont(m_dialog.Template().fontFace, m_dialog.Template().fontPoints, zoom));
@@ -733,7 +735,7 @@ bool ShownReadOnly(const QLineEdit* edit) {
 }
 
 DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog) {
-  const DialogStyle& style = dialog.Template().style;
+  const ohm::DialogStyle& style = dialog.Template().style;
   Qt::WindowFlags flags =
       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   if (style.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -773,7 +775,7 @@ void DialogWindow::ZoomTo(double zoom) {
 }
 
 void DialogWindow::ZoomStep(int direction) {
-  static constexpr double kSteps[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0};
+  static constexpr double kSteps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0};
   const QtDialogView* view = QtDialogView::ViewOf(m_dialog);
   const double now = view != nullptr ? view->Zoom() : 1.0;
   double next = now;

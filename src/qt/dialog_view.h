@@ -125,7 +125,8 @@ class DialogWindow : public QDialog {
   void ZoomTo(double zoom);
   // One step of the zoom ladder up (+1) or down (-1).
   void ZoomStep(int direction);
-  static constexpr double kMinZoom = 0.75;
+  // Never smaller than the layout: below it a 10-point face falls under 8 pixels.
+  static constexpr double kMinZoom = 1.0;
   static constexpr double kMaxZoom = 4.0;
 
  private:

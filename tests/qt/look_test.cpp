@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <map>
 
 #include "qt/page_tour.h"
 #include "qt/palette.h"
 #include "qt/qt_fixture.h"
+#include "res/ids/color_code_page_ids.h"
 
 namespace ohm::test {
 namespace {
@@ -90,6 +93,92 @@ TEST_P(Palettes, TheForumLinkReadsInThePalettesLinkColour) {
   }
 }
 
+// The most common colour of an image: the background a control is drawn on.
+QColor CommonColour(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) counts[image.pixel(x, y)]++;
+  }
+  QRgb common = counts.begin()->first;
+  for (const auto& [rgb, count] : counts) {
+    if (count > counts[common]) common = rgb;
+  }
+  return QColor(common);
+}
+
+// The indicator's square of a check box or radio button, in the widget.
+QRect IndicatorRect(QWidget* widget) {
+  QStyleOptionButton option;
+  option.initFrom(widget);
+  option.rect = widget->rect();
+  const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+  return widget->style()->subElementRect(
+      radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, widget);
+}
+
+// Non-text contrast: every check box and radio button of every page, checked or not, shows an
+// indicator that stands out from the window at 3:1 (its rim where it is unchecked).
+TEST_P(Palettes, EveryIndicatorStandsOutFromTheWindowAtThreeToOne) {
+  int measured = 0;
+  for (CDialog* page : main->Pages()) {
+    const int id = page->GetTemplateId();
+    main->ShowPage(id);
+    QApplication::processEvents();
+    for (const ControlState& control : page->Controls()) {
+      if (control.kind() != ControlKind::CheckBox && control.kind() != ControlKind::RadioButton) {
+        continue;
+      }
+      QWidget* widget = PageWidget(id, control.id());
+      if (widget == nullptr || !widget->isVisible() || !widget->isEnabled()) continue;
+      const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QColor window = CommonColour(image);
+      const QRect indicator = IndicatorRect(widget) & image.rect();
+      double best = 1.0;
+      for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+          best = std::max(best, qt::ContrastRatio(QColor(image.pixel(x, y)), window));
+        }
+      }
+      ++measured;
+      EXPECT_GE(best, 3.0) << "page " << id << " control " << control.id() << " \"" << control.text
+                           << "\"" << (control.checked ? " checked" : "");
+    }
+  }
+  EXPECT_GT(measured, 60);
+}
+
+// The button of the open page carries a mark, away from its text, that stands out at 3:1 from
+// the button as it is drawn when another page is open.
+TEST_P(Palettes, TheMarkOfTheOpenPageStandsOutFromItsButtonAtThreeToOne) {
+  auto strip = [](const QImage& image, const QColor& face) {
+    int count = 0;
+    // The left eighth of the button, inside its frame, where its text does not reach.
+    for (int y = 2; y < image.height() - 2; ++y) {
+      for (int x = 2; x < image.width() / 8; ++x) {
+        count += qt::ContrastRatio(QColor(image.pixel(x, y)), face) >= 3.0;
+      }
+    }
+    return count;
+  };
+  // 色环电阻: a short text, well inside its button.
+  QWidget* button = MainWidget(1360);
+  Click(MainWidget(1345));
+  main->SetFocusTo(*main, 1344);
+  QApplication::processEvents();
+  const QImage closed = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Click(button);
+  main->SetFocusTo(*main, 1344);
+  QApplication::processEvents();
+  const QImage open = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The faces beside the strip, half way down (a face may be a gradient).
+  const QPoint beside(button->width() / 8 - 1, button->height() / 2);
+  const QColor face(closed.pixel(beside));
+  const QColor pressedFace(open.pixel(beside));
+  EXPECT_GE(strip(open, face) - strip(closed, face), button->height() / 2)
+      << "faces " << face.name().toStdString() << " and " << pressedFace.name().toStdString();
+  EXPECT_GE(strip(open, pressedFace) - strip(closed, pressedFace), button->height() / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(LightAndDark, Palettes, testing::Values("light", "dark"));
 
 TEST_F(QtMainWindowTest, AFocusedButtonCheckBoxAndRadioLookDifferentFromUnfocusedOnes) {
@@ -118,6 +207,41 @@ TEST_F(QtMainWindowTest, AFocusedButtonCheckBoxAndRadioLookDifferentFromUnfocuse
     ASSERT_FALSE(widget->hasFocus()) << id;
     EXPECT_NE(focused, widget->grab().toImage()) << "control " << id;
   }
+}
+
+// The indicator of a radio button as drawn, measured across: about twice as wide at twice the
+// size, as every other part of the window is.
+TEST_F(QtMainWindowTest, IndicatorsGrowWithTheZoom) {
+  main->ShowPage(133);
+  QApplication::processEvents();
+  auto inkWidth = [this](int id) {
+    QWidget* widget = PageWidget(133, id);
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor window = CommonColour(image);
+    auto inked = [&](int x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (qt::ContrastRatio(QColor(image.pixel(x, y)), window) >= 1.5) return true;
+      }
+      return false;
+    };
+    int x = 0;
+    while (x < image.width() && !inked(x)) ++x;
+    const int first = x;
+    while (x < image.width() && inked(x)) ++x;
+    return x - first;
+  };
+  const int radio = ids::ColorCodePage::IDC_ROW1_FIRST;
+  const int check = ids::ColorCodePage::IDC_REVERSE;
+  ASSERT_NE(qobject_cast<QRadioButton*>(PageWidget(133, radio)), nullptr);
+  ASSERT_NE(qobject_cast<QCheckBox*>(PageWidget(133, check)), nullptr);
+  const int radioAtOne = inkWidth(radio);
+  const int checkAtOne = inkWidth(check);
+  ASSERT_GE(radioAtOne, 8);
+  window->resize(window->size() * 2);
+  QApplication::processEvents();
+  ASSERT_DOUBLE_EQ(view->Zoom(), 2.0);
+  EXPECT_GE(inkWidth(radio), 1.8 * radioAtOne);
+  EXPECT_GE(inkWidth(check), 1.8 * checkAtOne);
 }
 
 TEST_F(QtMainWindowTest, TheButtonOfTheOpenPageIsDrawnPressed) {

@@ -58,7 +58,9 @@ TEST_F(QtMainWindowTest, ControlPlusMinusAndZeroStepTheZoom) {
   QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
   QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
   QApplication::processEvents();
-  EXPECT_DOUBLE_EQ(view->Zoom(), 0.75);
+  // The smallest zoom is the layout's own.
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
+  EXPECT_EQ(window->size(), base);
   // Beyond the screen (800 x 600 offscreen), the window stops at the screen's size.
   for (int i = 0; i < 8; ++i) QTest::keyClick(window.get(), Qt::Key_Equal, Qt::ControlModifier);
   QApplication::processEvents();
@@ -67,6 +69,15 @@ TEST_F(QtMainWindowTest, ControlPlusMinusAndZeroStepTheZoom) {
   QApplication::processEvents();
   EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
   EXPECT_EQ(window->size(), base);
+}
+
+TEST_F(QtMainWindowTest, TheWindowCannotBeShrunkBelowTheLayoutsSize) {
+  const QSize base = window->size();
+  EXPECT_EQ(window->minimumSize(), base);
+  window->resize(base * 0.8);
+  QApplication::processEvents();
+  EXPECT_EQ(window->size(), base);
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
 }
 
 // The schematic window, run through the host as the program runs it, twice.
