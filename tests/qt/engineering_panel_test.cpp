@@ -174,6 +174,12 @@ TEST_F(EngineeringPanelTest, ThePaneScalesWithTheZoomAndTakesItsShareOfALargerWi
 TEST_F(EngineeringPanelTest, TheHandleMovesTheBorderBetweenPageAndPane) {
   panel->SetVisible(true);
   ComputeRc();
+  // A window half as large again: the page, drawn larger, has room to give up (never below
+  // its normal size).
+  window->resize(window->size() * 3 / 2);
+  QApplication::processEvents();
+  const double zoom = view->Zoom();
+  ASSERT_GT(zoom, 1.2);
   const int windowWidth = window->width();
   const int width = panel->Panel()->width();
   QWidget* handle = panel->Handle();
@@ -187,9 +193,22 @@ TEST_F(EngineeringPanelTest, TheHandleMovesTheBorderBetweenPageAndPane) {
   QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip - QPoint(120, 0));
   QApplication::processEvents();
   EXPECT_EQ(window->width(), windowWidth) << "the window keeps its size";
-  EXPECT_NEAR(panel->Panel()->width(), width + 120, 3);
+  EXPECT_NEAR(panel->Panel()->width(), width + 120, 3 * zoom);  // whole pixels at zoom 1
   EXPECT_GT(panel->BaseWidth(), qt::EngineeringPanel::kDefaultWidth);
-  EXPECT_LT(view->Zoom(), 1.0) << "the page zooms into the room left to it";
+  EXPECT_LT(view->Zoom(), zoom) << "the page zooms into the room left to it";
+  EXPECT_GE(view->Zoom(), 1.0);
+  // The page at its normal size gives up no more: the border stays.
+  const int wide = panel->Panel()->width();
+  QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+  QMouseEvent further(QEvent::MouseMove, QPointF(grip - QPoint(600, 0)),
+                      QPointF(handle->mapToGlobal(grip - QPoint(600, 0))), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(handle, &further);
+  QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip - QPoint(600, 0));
+  QApplication::processEvents();
+  EXPECT_GE(view->Zoom(), 1.0);
+  EXPECT_GT(panel->Panel()->width(), wide);
+  EXPECT_LE(window->width() - panel->Panel()->width(), view->BaseSize().width() + 3);
 }
 
 TEST_F(EngineeringPanelTest, AtTheNormalSizeTheTableShowsSixRows) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager (openbox). On the information page
 # (no panel) F9 does nothing; on the RC filter page it shows the engineering panel and the
-# window grows by the pane. Dragging the border between page and pane widens the pane, and the
+# window grows by the pane. In a window half as large again, dragging the border between page
+# and pane widens the pane, and the
 # next start remembers both that the panel was shown and how wide its pane was; F9 hides it
 # again (the window is back at its size, and that is remembered too).
 # Usage: xvfb_panel.sh OHMBOX OHMBOX_SHOT ARTIFACT_DIR
@@ -51,8 +52,15 @@ import -window "$window" "$artifacts/panel-shown.png"
   { echo "with the panel the window is $shown px wide, not $base + $pane_width"; exit 1; }
 conf | grep -q '^visible=true' || { echo "the shown panel was not remembered"; exit 1; }
 
-# The border between page and pane, dragged to the left.
-border=$((base + 3))
+# The window half as large again (the page never shrinks below its normal size, so at the
+# normal size the border has nowhere to go), then the border between page and pane dragged to
+# the left.
+high=$(height_of "$window")
+xdotool windowsize --sync "$window" $((shown * 3 / 2)) $((high * 3 / 2)) >/dev/null 2>&1 ||
+  xdotool windowsize "$window" $((shown * 3 / 2)) $((high * 3 / 2))
+sleep 1
+shown=$(width_of "$window")
+border=$((base * 3 / 2 + 3))
 middle=$(($(height_of "$window") / 2))
 xdotool mousemove --window "$window" "$border" "$middle" mousedown 1
 sleep 0.2
