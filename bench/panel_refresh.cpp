@@ -1,6 +1,7 @@
 // Panel refresh benchmark (not a test): the time from a click on a page's compute button to
 // the panel redrawn (model, table, chart, paint), with the panel shown, against the same click
-// with the panel hidden; median of 50 clicks for each page with curves.
+// with the panel hidden; median of 50 clicks for each page with curves; and before them the
+// panel's first show on a page that has computed (its widgets built, filled and painted).
 //   build/src/qt/ohmbox-panel-bench        (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,6 +71,28 @@ int main(int argc, char** argv) {
   ohm::qt::QtDialogView view(main, &window);
   ohm::qt::EngineeringPanel panel(main, window, view, /*remember=*/false);
   window.show();
+  // The panel's first show on a page that has computed: its widgets built, the table and the
+  // chart filled, the window painted.
+  {
+    const Case& first = kCases[0];
+    main.ShowPage(first.page);
+    ohm::CDialog& page = *main.FindPage(first.page);
+    for (const auto& step : nlohmann::json::parse(first.steps)) {
+      ohm::drive::ApplyStep(main, page, step);
+    }
+    page.UserClick(first.calc);
+    QApplication::processEvents();
+    window.repaint();
+    QElapsedTimer timer;
+    timer.start();
+    panel.SetVisible(true);
+    QApplication::processEvents();
+    window.repaint();
+    std::printf("first show of the panel (page %d): %.2f ms\n", first.page,
+                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    panel.SetVisible(false);
+    QApplication::processEvents();
+  }
   std::printf("page  hidden (ms)  shown (ms)  panel's share (ms)\n");
   const int only = argc > 1 ? std::atoi(argv[1]) : 0;
   for (const Case& c : kCases) {
