@@ -64,9 +64,11 @@ Frame Layout(const QRectF& area, const ChartContent& content, const QFontMetrics
   const double left = std::max(labels, metrics.horizontalAdvance(content.y.title) / 2) + 2 * gap;
   const double lastLabel =
       content.x.ticks.empty() ? 0 : metrics.horizontalAdvance(content.x.ticks.back().label);
-  frame.plot = QRectF(area.left() + left, area.top() + line + gap,
+  // The top label is centred on the plot's edge: half a line more above it, clear of the
+  // titles' line.
+  frame.plot = QRectF(area.left() + left, area.top() + 1.5 * line + gap,
                       std::max(1.0, area.width() - left - std::max(gap, lastLabel / 2 + gap)),
-                      std::max(1.0, area.height() - 2 * line - 2 * gap - gap));
+                      std::max(1.0, area.height() - 2.5 * line - 3 * gap));
   return frame;
 }
 

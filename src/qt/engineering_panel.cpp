@@ -327,6 +327,11 @@ QSize EngineeringPanel::SizeWithoutPane(QSize size) const {
 void EngineeringPanel::SetBaseWidth(int pixels) {
   m_baseWidth = std::clamp(pixels, kMinWidth, 4 * kDefaultWidth);
   if (!m_paneShown) return;
+  // The window never narrower than page and pane at the least zoom (the handle keeps that
+  // within the window's width now, so this never widens it).
+  m_window.setMinimumWidth(std::min(
+      m_window.width(), static_cast<int>(std::ceil((m_view.BaseSize().width() + m_baseWidth) *
+                                                   DialogWindow::kMinZoom))));
   m_view.SetReservedRight(m_baseWidth);
   PlacePanel();
 }
@@ -438,10 +443,12 @@ void EngineeringPanel::ApplyScale() {
   for (int row = 0; row < m_table->rowCount(); ++row) {
     m_table->setRowHeight(row, metrics.height() + px(5));
   }
-  // The table as tall as its header and six rows, or as the user left it.
+  // The table as tall as its header and its rows up to six, or as the user left it.
   const int frame = 2 * m_table->frameWidth();
   const int header = m_table->horizontalHeader()->sizeHint().height();
-  const int rows = kTableRows * (metrics.height() + px(5));
+  // Every row up to six; the chart takes what fewer rows leave.
+  const int shown = std::clamp(m_table->rowCount(), 1, kTableRows);
+  const int rows = shown * (metrics.height() + px(5));
   const int fit = header + rows + frame;
   const int table = m_tableBase > 0 ? px(m_tableBase) : fit;
   m_table->setMinimumHeight(header + (metrics.height() + px(5)) + frame);

@@ -108,7 +108,7 @@ class EngineeringPanel : public QObject {
 
   static constexpr int kDefaultWidth = 520;  // the pane at zoom 1
   static constexpr int kMinWidth = 300;
-  static constexpr int kTableRows = 6;  // the rows the table shows at its default height
+  static constexpr int kTableRows = 6;  // the most rows the table shows at its default height
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
