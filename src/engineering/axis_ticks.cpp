@@ -31,17 +31,27 @@ Step NextStep(Step s) {
 }
 
 // The range widened to a usable one: a single value or an empty range gets room around it,
-// a range that is not finite the unit interval.
+// a range that is not a number the unit interval. A range narrower than a millionth of its
+// magnitude (a level that only rounding moves) is widened to that, and no end lies beyond
+// ±1e300, so that every tick's multiple of its step is a modest whole number.
 void Usable(double& min, double& max) {
-  if (!std::isfinite(min) || !std::isfinite(max)) {
+  if (std::isnan(min) || std::isnan(max)) {
     min = 0;
     max = 1;
   }
+  constexpr double kLargest = 1e300;
+  min = std::clamp(min, -kLargest, kLargest);
+  max = std::clamp(max, -kLargest, kLargest);
   if (min > max) std::swap(min, max);
-  if (max == min) {
-    const double room = min == 0 ? 1 : std::abs(min) * 0.1;
-    min -= room;
-    max += room;
+  const double magnitude = std::max(std::abs(min), std::abs(max));
+  // Below 1e-290 a step's power of ten would no longer be a double.
+  constexpr double kNarrowest = 1e-290;
+  if (max == min || max - min < std::max(magnitude * 1e-6, kNarrowest)) {
+    const double room =
+        magnitude == 0 ? 1 : std::max({magnitude * 0.1, (max - min) / 2, kNarrowest});
+    const double middle = min / 2 + max / 2;
+    min = middle - room;
+    max = middle + room;
   }
 }
 
@@ -91,7 +101,10 @@ std::vector<Tick> LinearTicks(double min, double max, Step step, bool widen, dou
   std::vector<Tick> ticks;
   for (long long i = span.first; i <= span.last; ++i) {
     const double shown = Decimal(static_cast<double>(i) * step.m, step.e);
-    ticks.push_back({shown / divisor, Fixed(shown, -step.e)});
+    // Steps no curve of a page takes (from 1e15 up, below 1e-9) in the exponent form of
+    // Significant rather than in hundreds of digits.
+    const bool plain = step.e < 15 && step.e >= -9;
+    ticks.push_back({shown / divisor, plain ? Fixed(shown, -step.e) : Significant(shown)});
   }
   return ticks;
 }
@@ -126,23 +139,34 @@ std::string FrequencyLabel(double hz) {
 }
 
 AxisView FrequencyAxis(double minHz, double maxHz, double widthLines) {
+  // Frequencies beyond any a page computes are held to 1e-290 Hz to 1e300 Hz, where every
+  // 1-2-5 value is a double; a range that is empty or not positive becomes the two decades
+  // around its lower end (or around 1 kHz).
+  constexpr double kLowest = 1e-290;
+  constexpr double kHighest = 1e300;
   AxisView axis{"频率", "Hz", Title("频率", "Hz"), minHz, maxHz, true, {}, {}};
-  if (!(minHz > 0) || !(maxHz > minHz) || !std::isfinite(maxHz)) {
-    const double centre = minHz > 0 && std::isfinite(minHz) ? minHz : 1000;
+  if (minHz > 0 && maxHz > 0) {
+    axis.min = std::clamp(minHz, kLowest, kHighest);
+    axis.max = std::clamp(maxHz, kLowest, kHighest);
+  }
+  if (!(minHz > 0) || !(axis.max > axis.min * (1 + 1e-9))) {
+    const double centre = minHz > 0 ? std::clamp(minHz, kLowest * 10, kHighest / 10) : 1000;
     axis.min = centre / 10;
     axis.max = centre * 10;
   }
   const double decades = std::log10(axis.max / axis.min);
   const double linesPerDecade = widthLines / decades;
-  // The sparsest labelling that still leaves a label its room: 1, 2 and 5 of every decade
+  // The densest labelling that still leaves a label its room: 1, 2 and 5 of every decade
   // (the narrowest gap, 1 to 2, is 0.301 of a decade), 1 of every decade, of every second,
-  // of every fifth.
+  // of every fifth (and further apart for spans no page has).
   struct Level {
     bool all125;
     int everyDecades;
     double narrowestGap;  // in decades
   };
-  constexpr Level kLevels[] = {{true, 1, 0.30103}, {false, 1, 1}, {false, 2, 2}, {false, 5, 5}};
+  constexpr Level kLevels[] = {{true, 1, 0.30103}, {false, 1, 1},    {false, 2, 2},
+                               {false, 5, 5},      {false, 10, 10},  {false, 20, 20},
+                               {false, 50, 50},    {false, 100, 100}};
   Level level = kLevels[std::size(kLevels) - 1];
   for (const Level& candidate : kLevels) {
     if (candidate.narrowestGap * linesPerDecade >= kHorizontalLinesPerLabel) {
@@ -165,7 +189,8 @@ AxisView FrequencyAxis(double minHz, double maxHz, double widthLines) {
                  ((e % level.everyDecades) + level.everyDecades) % level.everyDecades == 0);
       if (labelled) {
         axis.ticks.push_back({value, FrequencyLabel(value)});
-      } else {
+      } else if (m == 1 || level.everyDecades <= 2) {
+        // Decades far apart get a line at each power of ten only.
         axis.grid.push_back(value);
       }
     }
@@ -210,8 +235,11 @@ AxisView LinearAxis(std::string quantity, std::string unit, double min, double m
 AxisView LevelAxis(double lowestDb, double highestDb, int maxTicks) {
   constexpr double kCeilingDb = 40;
   constexpr double kDepthDb = 60;
-  if (!std::isfinite(highestDb)) highestDb = 0;
-  if (!std::isfinite(lowestDb)) lowestDb = highestDb - kDepthDb;
+  if (std::isnan(highestDb)) highestDb = 0;
+  if (std::isnan(lowestDb)) lowestDb = highestDb - kDepthDb;
+  // Levels beyond any a circuit reaches are held to a range the steps below can count.
+  highestDb = std::clamp(highestDb, -1000.0, 1000.0);
+  lowestDb = std::clamp(lowestDb, -10000.0, highestDb);
   // At least 1 dB of room above the highest level, so that a flat pass band at 0 dB is not
   // drawn on the frame.
   const double top = std::min(kCeilingDb, std::ceil((highestDb + 1) / 10) * 10);

@@ -32,10 +32,18 @@ std::string WithMinus(std::string text) {
 std::string Significant(double value) {
   if (!std::isfinite(value)) return "—";
   if (value == 0) return "0";
-  // Four significant digits as fixed decimals: %.4g would switch to exponents below 1e-4 and
-  // from 1e4 up.
   char text[64];
   const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+  // Magnitudes no part or result of a page reaches (a typed 1e300 Ω, a subnormal) in exponent
+  // form, rather than as hundreds of digits.
+  if (exponent >= 15 || exponent < -9) {
+    std::snprintf(text, sizeof text, "%.4g", value);
+    std::string out = WithMinus(text);
+    if (const std::size_t e = out.find("e-"); e != std::string::npos) out.replace(e + 1, 1, kMinus);
+    return out;
+  }
+  // Four significant digits as fixed decimals: %.4g would switch to exponents below 1e-4 and
+  // from 1e4 up.
   const int decimals = exponent >= 3 ? 0 : 3 - exponent;
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   std::string out = text;

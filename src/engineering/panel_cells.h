@@ -15,8 +15,9 @@ inline constexpr std::string_view kMinus = "\u2212";
 // `text` with a leading hyphen-minus replaced by the minus sign.
 std::string WithMinus(std::string text);
 
-// A value to four significant digits, never in exponent form ("5.156", "0.0001234", "12340"),
-// trailing zeros dropped; a value that rounds to zero reads "0".
+// A value to four significant digits, not in exponent form ("5.156", "0.0001234", "12340"),
+// trailing zeros dropped; a value that rounds to zero reads "0". Only magnitudes from 1e15 up
+// or below 1e-9, which no design reaches, read in exponent form ("1e+300", "4.941e−324").
 std::string Significant(double value);
 
 // A value with its unit: Ω, F, H, Hz, s, A and W take an SI prefix from p to G (F, H and s not

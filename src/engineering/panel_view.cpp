@@ -262,7 +262,12 @@ ChartView BuildChartView(const PanelModel& model, PlotRoom room) {
     }
     chart.series.push_back(std::move(series));
   }
-  if (model.curves.empty()) return chart;
+  // Curves that could not be computed anywhere (a design of absurd values) leave nothing to
+  // draw: no chart rather than axes around nothing.
+  if (!std::isfinite(left) || !std::isfinite(low)) {
+    chart.series.clear();
+    return chart;
+  }
   const std::string& xUnit = model.curves.front().x;
   const std::string& yUnit = model.curves.front().y;
   if (xUnit == "Hz") {
@@ -286,8 +291,12 @@ ChartView BuildChartView(const PanelModel& model, PlotRoom room) {
     chart.y = LinearAxis(yUnit, yUnit, low, high, yTicks);
   }
   std::vector<MarkerView> markers;
-  for (const Marker& marker : model.markers)
-    markers.push_back({marker.name, marker.x, marker.y, {}});
+  // A marker the chart cannot place (not finite) is left out.
+  for (const Marker& marker : model.markers) {
+    if (std::isfinite(marker.x) && std::isfinite(marker.y)) {
+      markers.push_back({marker.name, marker.x, marker.y, {}});
+    }
+  }
   for (MarkerView& point : CrossoverPoints(model)) markers.push_back(std::move(point));
   for (MarkerView& marker : markers) {
     marker.caption = MarkerLabel(marker.name) + ": " + FormatValue(marker.x, xUnit) + ", " +
@@ -319,13 +328,16 @@ PanelView BuildPanelView(const PanelModel& model, PlotRoom room) {
   for (const Check& c : model.checks) {
     if (!c.ok) view.warnings.push_back(c.name + ": " + c.text);
   }
+  if (!model.curves.empty() && view.chart.series.empty()) {
+    view.warnings.push_back("响应曲线无法计算：输入值超出可计算的范围");
+  }
   for (const PartRow& part : model.parts) {
     if (!part.standard.empty()) continue;
     const std::string name = PartLabel(part.name);
     if (part.unit == "mm" && part.value > 0 && std::isfinite(part.value)) {
-      view.warnings.push_back(name + ": 没有这么粗的标准漆包线");
+      view.warnings.push_back(name + "：没有这么粗的标准漆包线");
     } else {
-      view.warnings.push_back(name + ": 理想值不是正的有限值, 没有标准值可选");
+      view.warnings.push_back(name + "：理想值不是正的有限值，没有标准值可选");
     }
   }
   return view;

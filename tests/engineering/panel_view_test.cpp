@@ -102,11 +102,12 @@ TEST(AxisTicks, LinearAxesWidenToTheirStep) {
       {"tenths", 0.12, 0.61, 7, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7"}},
       {"fifths where tenths are too many", 0.12, 0.61, 6, {"0.0", "0.2", "0.4", "0.6", "0.8"}},
       {"a single value gets room", 5, 5, 4, {"4.5", "5.0", "5.5"}},
-      {"not finite: the unit interval",
+      {"not a number: the unit interval", 0, std::nan(""), 3, {"0.0", "0.5", "1.0"}},
+      {"infinite: held at 1e300",
        0,
        std::numeric_limits<double>::infinity(),
        3,
-       {"0.0", "0.5", "1.0"}},
+       {"0", "5e+299", "1e+300"}},
   };
   for (const Case& c : cases) {
     const AxisView axis = LinearAxis("阻抗", "Ω", c.min, c.max, c.maxTicks);
@@ -145,6 +146,28 @@ TEST(AxisTicks, HowManyLabelsFit) {
   EXPECT_GT(tall.ticks.size(), short_.ticks.size());
 }
 
+TEST(AxisTicks, AbsurdRangesStillGiveAFewTicks) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  struct Range {
+    double min, max;
+  };
+  const Range ranges[] = {{-inf, inf},    {nan, 1},           {1e308, 1e308},   {-1e308, 1e308},
+                          {5, 5 + 1e-15}, {500, 500 + 1e-12}, {tiny, 2 * tiny}, {0, tiny}};
+  for (const Range& r : ranges) {
+    for (const AxisView& axis :
+         {LinearAxis("电压", "V", r.min, r.max, 6), TimeAxis(r.min, r.max, 6),
+          LevelAxis(r.min, r.max, 6), FrequencyAxis(r.min, r.max, 40)}) {
+      EXPECT_GE(axis.ticks.size(), 1u) << axis.quantity << " " << r.min << " " << r.max;
+      EXPECT_LE(axis.ticks.size(), 40u) << axis.quantity << " " << r.min << " " << r.max;
+      EXPECT_TRUE(std::isfinite(axis.min) && std::isfinite(axis.max) && axis.min < axis.max)
+          << axis.quantity << " " << r.min << " " << r.max;
+      for (const Tick& tick : axis.ticks) EXPECT_LT(tick.label.size(), 24u) << tick.label;
+    }
+  }
+}
+
 TEST(PanelCells, ValuesWithPrefixAndUnit) {
   struct Case {
     double value;
@@ -160,6 +183,8 @@ TEST(PanelCells, ValuesWithPrefixAndUnit) {
       {5.15625, "V", "5.156 V"},   {-3.0103, "dB", "−3.01 dB"},
       {0.69907, "", "0.6991"},     {0.00012346, "mm", "0.0001235 mm"},
       {12345, "V", "12345 V"},     {0, "Ω", "0 Ω"},
+      {1e300, "Ω", "1e+291 GΩ"},  // no design reaches these: exponents
+      {-2e20, "V", "−2e+20 V"},    {4.9e-324, "", "4.941e−324"},
       {std::nan(""), "Hz", "—"},   {std::numeric_limits<double>::infinity(), "", "—"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatValue(c.value, c.unit), c.text) << c.value;
