@@ -6,16 +6,9 @@
 #include "number/number_text.h"
 
 namespace ohm {
-namespace {
-
-// The voice coil's impedance is read off the curve where it has risen to 1.4 times the rated
-// value; the Zobel capacitor is sized at that frequency.
-constexpr double kImpedanceRise = 1.4;
-
-}  // namespace
 
 double ZobelCapacitanceUf(double frequencyHz, double loadOhms) {
-  return 1000000 / (2 * std::numbers::pi * frequencyHz * kImpedanceRise * loadOhms);
+  return 1000000 / (2 * std::numbers::pi * frequencyHz * kZobelImpedanceRise * loadOhms);
 }
 
 LPad LPadResistors(double attenuationDb, double loadOhms) {
@@ -24,7 +17,7 @@ LPad LPadResistors(double attenuationDb, double loadOhms) {
 }
 
 double ZobelFrequencyHz(double capacitanceUf, double loadOhms) {
-  return 1000000 / (2 * std::numbers::pi * capacitanceUf * kImpedanceRise * loadOhms);
+  return 1000000 / (2 * std::numbers::pi * capacitanceUf * kZobelImpedanceRise * loadOhms);
 }
 
 namespace {
@@ -45,7 +38,7 @@ double LPadAttenuationDb(double r1Ohms, double r2Ohms, double loadOhms) {
 }
 
 std::string ZobelFrequencyLabel(double loadOhms) {
-  return "阻抗=" + FormatNumber("%.1f", kImpedanceRise * loadOhms) + "Ω处的频率";
+  return "阻抗=" + FormatNumber("%.1f", kZobelImpedanceRise * loadOhms) + "Ω处的频率";
 }
 
 }  // namespace ohm

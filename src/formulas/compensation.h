@@ -7,6 +7,10 @@
 
 namespace ohm {
 
+// The voice coil's impedance is read off the curve where it has risen to 1.4 times the rated
+// value; the Zobel capacitor is sized at that frequency.
+inline constexpr double kZobelImpedanceRise = 1.4;
+
 // Zobel capacitor in uF: it reaches the rated impedance Z (ohms) at the frequency f (Hz) where
 // the voice coil's impedance has risen to 1.4·Z, C = 10⁶ / (2π·f·1.4·Z).
 double ZobelCapacitanceUf(double frequencyHz, double loadOhms);

@@ -6,7 +6,7 @@
 #include "app/main_dlg.h"
 #include "app/panel_controller.h"
 #include "dialog/headless_host.h"
-#include "engineering/response.h"
+#include "formulas/response.h"
 #include "res/ids/rc_filter_page_ids.h"
 
 namespace ohm::eng {
@@ -107,7 +107,7 @@ TEST_F(PanelRefresh, AWarningThatGoesOnRefreshesWithTheValueUsed) {
   ASSERT_NE(model, nullptr);
   // Fc = 0.78 / 0.4 · 40 = 78 Hz with Qtc 0.78.
   ASSERT_EQ(model->markers.size(), 1u);
-  EXPECT_DOUBLE_EQ(model->markers[0].x, SealedBoxF3(78, 0.78));
+  EXPECT_DOUBLE_EQ(model->markers[0].x, SealedBoxF3Hz(78, 0.78));
 }
 
 // Each page keeps its own panel while another is shown; pages without one never get one.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engineering/panel_design.h"
-#include "engineering/response.h"
 #include "formulas/rc_time.h"
 #include "formulas/units.h"
 #include "pages/circuit/rc_time_page.h"
@@ -50,7 +49,10 @@ std::optional<eng::PanelModel> CRcTimePage::Panel(int commandId) const {
   constexpr int kPoints = 241;
   for (int i = 0; i < kPoints; ++i) {
     const double time = from + (to - from) * i / (kPoints - 1);
-    curve.points.push_back({time, eng::CapacitorVoltage(time, tau, u, uc0, charging)});
+    // The page's own law of the voltage at that time.
+    const double volts =
+        charging ? ChargeVolts(u, uc0, r, c, time) : DischargeVolts(uc0, r, c, time);
+    curve.points.push_back({time, volts});
   }
   model.curves.push_back(std::move(curve));
   model.markers.push_back({"UC", t, uc});

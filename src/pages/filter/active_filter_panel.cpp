@@ -4,8 +4,9 @@
 
 #include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
-#include "engineering/response.h"
+#include "engineering/sampling.h"
 #include "formulas/active_filter.h"
+#include "formulas/response.h"
 #include "formulas/units.h"
 #include "pages/filter/active_filter_page.h"
 #include "pages/filter/filter_panel.h"
@@ -28,9 +29,8 @@ struct SallenKey {
     return highPass ? SallenKeyHighPassQ(units::ToPico(c1), units::ToPico(c2), r1, r2)
                     : SallenKeyLowPassQ(units::ToPico(c1), units::ToPico(c2), r1, r2);
   }
-  eng::Complex operator()(double hz) const {
-    return highPass ? eng::SallenKeyHighPass(hz, r1, r2, c1, c2)
-                    : eng::SallenKeyLowPass(hz, r1, r2, c1, c2);
+  Complex operator()(double hz) const {
+    return highPass ? SallenKeyHighPass(hz, r1, r2, c1, c2) : SallenKeyLowPass(hz, r1, r2, c1, c2);
   }
   std::vector<eng::Quantity> Results() const { return {{"fc", Corner(), "Hz"}, {"Q", Q(), ""}}; }
 };
@@ -86,9 +86,9 @@ std::optional<eng::PanelModel> CActiveFilterPage::Panel(int commandId) const {
     return variant;
   });
   if (response == SallenKeyResponse::Bessel) {
-    if (const auto f3 = eng::FindCrossing(circuit, eng::kMinus3Db, fc / filter_panel::kSpan,
+    if (const auto f3 = eng::FindCrossing(circuit, kMinus3Db, fc / filter_panel::kSpan,
                                           fc * filter_panel::kSpan, fc)) {
-      model.markers.push_back({"-3dB", *f3, eng::kMinus3Db});
+      model.markers.push_back({"-3dB", *f3, kMinus3Db});
     }
   }
   return model;

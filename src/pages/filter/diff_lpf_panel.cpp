@@ -2,8 +2,9 @@
 // gain they give, and the multiple-feedback response.
 #include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
-#include "engineering/response.h"
+#include "engineering/sampling.h"
 #include "formulas/diff_lpf.h"
+#include "formulas/response.h"
 #include "formulas/units.h"
 #include "pages/filter/diff_lpf_page.h"
 #include "pages/filter/filter_panel.h"
@@ -19,7 +20,7 @@ struct Mfb {
 
   double Corner() const { return MfbNaturalHz(r3, r4, c2, c5) / w; }
   double Q() const { return MfbQ(r1, r3, r4, c2, c5); }
-  eng::Complex operator()(double hz) const { return eng::MfbLowPass(hz, r1, r3, r4, c2, c5); }
+  Complex operator()(double hz) const { return MfbLowPass(hz, r1, r3, r4, c2, c5); }
   std::vector<eng::Quantity> Results() const {
     return {{"fc", Corner(), "Hz"}, {"Q", Q(), ""}, {"G", r4 / r1, ""}};
   }

@@ -8,7 +8,8 @@
 
 #include "engineering/buy_panel.h"
 #include "engineering/panel_model.h"
-#include "engineering/response.h"
+#include "engineering/sampling.h"
+#include "formulas/response.h"
 
 namespace ohm::filter_panel {
 
@@ -23,7 +24,7 @@ bool AddResponse(eng::PanelModel& model, const Design& design) {
   if (!(fc > 0) || !std::isfinite(fc)) return false;
   model.curves.push_back(
       eng::SampleCurve("response", design, fc / kSpan, fc * kSpan, kCurvePoints));
-  model.markers.push_back({"fc", fc, eng::Decibels(design(fc))});
+  model.markers.push_back({"fc", fc, LevelDb(design(fc))});
   return true;
 }
 

@@ -4,8 +4,9 @@
 
 #include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
-#include "engineering/response.h"
+#include "engineering/sampling.h"
 #include "formulas/rc_filter.h"
+#include "formulas/response.h"
 #include "formulas/units.h"
 #include "pages/filter/filter_panel.h"
 #include "pages/filter/rc_filter_page.h"
@@ -40,12 +41,12 @@ std::optional<eng::PanelModel> CRcFilterPage::Panel(int commandId) const {
   eng::AddSets(model, design, PanelInputs());
   const double fc = CornerHz(r, c);
   if (!(fc > 0) || !std::isfinite(fc)) return model;
-  const eng::Transfer h = [r, c](double hz) { return eng::RcLowPass(hz, r, c); };
+  const eng::Transfer h = [r, c](double hz) { return RcLowPass(hz, r, c); };
   model.curves.push_back(eng::SampleCurve("response", h, fc / filter_panel::kSpan,
                                           fc * filter_panel::kSpan, filter_panel::kCurvePoints));
-  model.markers.push_back({"fc", fc, eng::Decibels(h(fc))});
+  model.markers.push_back({"fc", fc, LevelDb(h(fc))});
   filter_panel::AddSetResponses(model, fc, [](std::span<const double> v) -> eng::Transfer {
-    return [r = v[0], c = v[1]](double hz) { return eng::RcLowPass(hz, r, c); };
+    return [r = v[0], c = v[1]](double hz) { return RcLowPass(hz, r, c); };
   });
   return model;
 }

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "engineering/panel_design.h"
-#include "engineering/response.h"
+#include "engineering/sampling.h"
 #include "formulas/compensation.h"
+#include "formulas/response.h"
 #include "formulas/units.h"
 #include "pages/speaker/compensation_page.h"
 
@@ -31,9 +32,9 @@ std::optional<eng::PanelModel> CCompensationPage::Panel(int commandId) const {
       return {{"fc", ZobelFrequencyHz(units::ToMicro(v[1]), v[0]), "Hz"}};
     };
     eng::AddPartRows(model, design);
-    const double le = eng::VoiceCoilInductance(z, f);
-    const eng::Transfer driver = [=](double hz) { return eng::DriverImpedance(hz, z, le); };
-    const eng::Transfer zobel = [=](double hz) { return eng::WithZobel(hz, z, le, r, c); };
+    const double le = VoiceCoilHenries(z, f);
+    const eng::Transfer driver = [=](double hz) { return DriverImpedanceOhms(hz, z, le); };
+    const eng::Transfer zobel = [=](double hz) { return WithZobelOhms(hz, z, le, r, c); };
     // Up to ten times the typed frequency: where the voice coil has risen tenfold.
     model.curves.push_back(eng::SampleCurve("driver", driver, f / 100, f * 10, 241, false));
     model.curves.push_back(eng::SampleCurve("driver+zobel", zobel, f / 100, f * 10, 241, false));

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engineering/response.h"
+#include "engineering/sampling.h"
+#include "formulas/response.h"
 #include "pages/speaker/reflex_box_page.h"
 #include "pages/speaker/speaker_panel.h"
 
@@ -28,14 +29,13 @@ std::optional<eng::PanelModel> CReflexBoxPage::Panel(int commandId) const {
   if (!(fs > 0) || !(qts > 0) || !(vb > 0) || !(fb > 0) || !std::isfinite(fb)) return model;
   const double alpha = d.driverLitres / vb;
   const eng::Transfer h = [=](double hz) {
-    return eng::VentedBox(hz, fs, qts, alpha, fb, kVentedBoxLosses);
+    return VentedBox(hz, fs, qts, alpha, fb, kVentedBoxLosses);
   };
   model.curves.push_back(eng::SampleCurve("response", h, fb / kBoxSpan, fb * kBoxSpan, kBoxPoints));
   // The band edge: the highest frequency where the response rises through -3 dB.
   const std::vector<double> grid = eng::LogSpace(fb / kBoxSpan, fb * kBoxSpan, 801);
-  if (const auto f3 =
-          eng::FindCrossing(h, eng::kMinus3Db, grid.front(), grid.back(), grid.back())) {
-    model.markers.push_back({"-3dB", *f3, eng::kMinus3Db});
+  if (const auto f3 = eng::FindCrossing(h, kMinus3Db, grid.front(), grid.back(), grid.back())) {
+    model.markers.push_back({"-3dB", *f3, kMinus3Db});
   }
   return model;
 }

@@ -15,8 +15,8 @@ void Section::Shunt(int control, const char* name, bool inductor, double value) 
   labels.push_back({control, name});
 }
 
-eng::Complex Section::operator()(double hz) const {
-  const eng::Complex h = eng::LadderResponse(hz, ladder, loadOhms);
+Complex Section::operator()(double hz) const {
+  const Complex h = LadderResponse(hz, ladder, loadOhms);
   return inverted ? -h : h;
 }
 
@@ -44,14 +44,14 @@ eng::PartsDesign CrossoverDesign(const std::vector<Section>& sections,
   for (std::size_t e = 0; e < edges.size(); ++e) {
     const Edge& edge = edges[e];
     const Section& section = sections[edge.section];
-    levels.push_back(eng::Decibels(section(edge.hz)));
+    levels.push_back(LevelDb(section(edge.hz)));
     // The ideal section has that level at the edge by construction. Where it only touches it
     // there (a narrow mid-range band-pass whose peak lies at its edge) it never crosses it, and
     // the edge itself is the ideal's frequency, which every standard part's deviation needs.
     const double idealEdgeHz = EdgeHz(section, levels.back(), edge.hz);
     idealHz.push_back(std::isnan(idealEdgeHz) ? edge.hz : idealEdgeHz);
     for (std::size_t i : edge.parts) {
-      const eng::LadderPart& part = section.ladder[i];
+      const LadderPart& part = section.ladder[i];
       design.parts.push_back({section.labels[i].control,
                               section.labels[i].name,
                               part.inductor ? eng::PartKind::kInductor : eng::PartKind::kCapacitor,
@@ -91,7 +91,7 @@ void AddCrossoverCurves(eng::PanelModel& model, const std::vector<Section>& sect
     model.curves.push_back(eng::SampleCurve(section.curve, section, from, to, kCrossoverPoints));
   }
   const eng::Transfer sum = [&sections](double hz) {
-    eng::Complex total = 0;
+    Complex total = 0;
     for (const Section& section : sections) total += section(hz);
     return total;
   };

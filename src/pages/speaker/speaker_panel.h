@@ -8,7 +8,8 @@
 
 #include "engineering/panel_design.h"
 #include "engineering/panel_model.h"
-#include "engineering/response.h"
+#include "engineering/sampling.h"
+#include "formulas/response.h"
 
 namespace ohm::speaker_panel {
 
@@ -29,13 +30,13 @@ struct Section {
   const char* curve;  // "low", "mid", "high"
   double loadOhms;
   bool inverted;
-  std::vector<eng::LadderPart> ladder;
+  std::vector<LadderPart> ladder;
   std::vector<PartLabel> labels;  // one a part of the ladder
 
   // A series or shunt inductor or capacitor, added on the driver's side.
   void Series(int control, const char* name, bool inductor, double value);
   void Shunt(int control, const char* name, bool inductor, double value);
-  eng::Complex operator()(double hz) const;
+  Complex operator()(double hz) const;
 };
 
 // An edge of a section that its parts shape: the section, the frequency the page designed it

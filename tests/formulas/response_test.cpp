@@ -1,39 +1,61 @@
-// The curves against the physics they model: filter corners and slopes, the crossover sums,
+// The responses against the physics they model: filter corners and slopes, the crossover sums,
 // the Zobel network on the driver's impedance, and the box responses.
-#include "engineering/response.h"
+#include "formulas/response.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <vector>
 
-namespace ohm::eng {
+#include "formulas/compensation.h"
+
+namespace ohm {
 namespace {
 
-double MaxAbsDb(const Curve& curve) {
+using Response = std::function<Complex(double hz)>;
+
+// `count` frequencies from `from` to `to`, evenly spaced by ratio.
+std::vector<double> Ratios(double from, double to, int count) {
+  std::vector<double> out;
+  for (int i = 0; i < count; ++i) out.push_back(from * std::pow(to / from, i / (count - 1.0)));
+  return out;
+}
+
+// The largest |level| of `h` over two decades either side of `f`.
+double MaxAbsDb(const Response& h, double f) {
   double worst = 0;
-  for (const auto& [x, y] : curve.points) worst = std::max(worst, std::abs(y));
+  for (double hz : Ratios(f / 100, f * 100, 401)) worst = std::max(worst, std::abs(LevelDb(h(hz))));
   return worst;
 }
 
-TEST(Response, LogSpaceCoversTheRangeEvenlyByRatio) {
-  const std::vector<double> f = LogSpace(10, 100000, 201);
-  ASSERT_EQ(f.size(), 201u);
-  EXPECT_EQ(f.front(), 10);
-  EXPECT_EQ(f.back(), 100000);
-  for (std::size_t i = 1; i < f.size(); ++i)
-    EXPECT_NEAR(f[i] / f[i - 1], std::pow(10.0, 0.02), 1e-12);
+// The highest frequency between `from` and `to` where `h` rises through -3 dB, by bisection on
+// log f; none when it never does.
+std::optional<double> HighestMinus3Db(const Response& h, double from, double to) {
+  const std::vector<double> grid = Ratios(from, to, 801);
+  for (std::size_t i = grid.size() - 1; i > 0; --i) {
+    if ((LevelDb(h(grid[i - 1])) < kMinus3Db) == (LevelDb(h(grid[i])) < kMinus3Db)) continue;
+    double lo = std::log(grid[i - 1]);
+    double hi = std::log(grid[i]);
+    for (int step = 0; step < 100; ++step) {
+      const double mid = (lo + hi) / 2;
+      (LevelDb(h(std::exp(mid))) < kMinus3Db ? lo : hi) = mid;
+    }
+    return std::exp((lo + hi) / 2);
+  }
+  return std::nullopt;
 }
 
 TEST(Response, FirstOrderRcIsMinus3DbAtItsCornerAnd20DbADecade) {
   const double r = 10000;
   const double c = 10e-9;
   const double fc = 1 / (2 * std::numbers::pi * r * c);
-  EXPECT_NEAR(Decibels(RcLowPass(fc, r, c)), kMinus3Db, 1e-12);
-  EXPECT_NEAR(Decibels(RcLowPass(1000 * fc, r, c)) - Decibels(RcLowPass(100 * fc, r, c)), -20,
-              0.001);
+  EXPECT_NEAR(LevelDb(RcLowPass(fc, r, c)), kMinus3Db, 1e-12);
+  EXPECT_NEAR(LevelDb(RcLowPass(1000 * fc, r, c)) - LevelDb(RcLowPass(100 * fc, r, c)), -20, 0.001);
 }
 
 // The page's Butterworth design: equal resistors, C1 = √2 / (2πfR), C2 = C1 / 2.
@@ -41,23 +63,23 @@ TEST(Response, ButterworthSallenKeyIsMinus3DbAtFcAndMinus40DbADecadeAway) {
   const double fc = 1000;
   const double r = 10000;
   const double c1 = std::sqrt(2.0) / (2 * std::numbers::pi * fc * r);
-  const double lowDb = Decibels(SallenKeyLowPass(fc, r, r, c1, c1 / 2));
+  const double lowDb = LevelDb(SallenKeyLowPass(fc, r, r, c1, c1 / 2));
   EXPECT_NEAR(lowDb, -3.0103, 0.0001);
-  EXPECT_NEAR(Decibels(SallenKeyLowPass(10 * fc, r, r, c1, c1 / 2)), -40.0, 0.001);
-  EXPECT_NEAR(Decibels(SallenKeyLowPass(fc / 100, r, r, c1, c1 / 2)), 0.0, 1e-6);
+  EXPECT_NEAR(LevelDb(SallenKeyLowPass(10 * fc, r, r, c1, c1 / 2)), -40.0, 0.001);
+  EXPECT_NEAR(LevelDb(SallenKeyLowPass(fc / 100, r, r, c1, c1 / 2)), 0.0, 1e-6);
   // High-pass with equal capacitors: R1 = √2 / (2·2πfC), R2 = √2 / (2πfC).
   const double c = 10e-9;
   const double w = 2 * std::numbers::pi * fc * c;
   const double r1 = std::sqrt(2.0) / (2 * w);
   const double r2 = std::sqrt(2.0) / w;
-  EXPECT_NEAR(Decibels(SallenKeyHighPass(fc, r1, r2, c, c)), -3.0103, 0.0001);
-  EXPECT_NEAR(Decibels(SallenKeyHighPass(fc / 10, r1, r2, c, c)), -40.0, 0.001);
+  EXPECT_NEAR(LevelDb(SallenKeyHighPass(fc, r1, r2, c, c)), -3.0103, 0.0001);
+  EXPECT_NEAR(LevelDb(SallenKeyHighPass(fc / 10, r1, r2, c, c)), -40.0, 0.001);
 }
 
 TEST(Response, MultipleFeedbackLowPassHasItsGainInTheBand) {
   // R1 = R4 / 2: gain 2 (6.02 dB) well below the corner.
   const double r4 = 10000;
-  EXPECT_NEAR(Decibels(MfbLowPass(1, r4 / 2, 1000, r4, 10e-9, 1e-9)), 20 * std::log10(2.0), 1e-6);
+  EXPECT_NEAR(LevelDb(MfbLowPass(1, r4 / 2, 1000, r4, 10e-9, 1e-9)), 20 * std::log10(2.0), 1e-6);
 }
 
 // A two-way ladder of the page's -24 dB values (normalised to 1 Ω and 1 rad/s, the
@@ -76,14 +98,13 @@ TEST(Response, CrossoverSectionsSumAsTheirOrderPredicts) {
                                          {false, true, 8 * z / (r2 * 18 * pi * f)},
                                          {true, false, 3 / (4 * pi * r2 * z * f)},
                                          {false, true, 4 * z / ((r2 + r2) * pi * f)}};
-  const Transfer sum4 = [&](double hz) {
+  const Response sum4 = [&](double hz) {
     return LadderResponse(hz, low4, z) + LadderResponse(hz, high4, z);
   };
-  const Curve flat = SampleCurve("sum", sum4, f / 100, f * 100, 401);
-  EXPECT_LT(MaxAbsDb(flat), 0.1);
+  EXPECT_LT(MaxAbsDb(sum4, f), 0.1);
   // Each section is 6 dB down at the crossover (Linkwitz-Riley) and 80 dB down a decade away.
-  EXPECT_NEAR(Decibels(LadderResponse(f, low4, z)), -6.02, 0.05);
-  EXPECT_NEAR(Decibels(LadderResponse(10 * f, low4, z)), -80, 0.5);
+  EXPECT_NEAR(LevelDb(LadderResponse(f, low4, z)), -6.02, 0.05);
+  EXPECT_NEAR(LevelDb(LadderResponse(10 * f, low4, z)), -80, 0.5);
 
   const std::vector<LadderPart> low2 = {{true, true, z / (r2 * pi * f)},
                                         {false, false, 1 / ((r2 + r2) * pi * f * z)}};
@@ -91,8 +112,8 @@ TEST(Response, CrossoverSectionsSumAsTheirOrderPredicts) {
                                          {false, true, z / (r2 * pi * f)}};
   const Complex inverted = LadderResponse(f, low2, z) - LadderResponse(f, high2, z);
   const Complex inPhase = LadderResponse(f, low2, z) + LadderResponse(f, high2, z);
-  EXPECT_NEAR(Decibels(inverted), 3.0103, 0.001);
-  EXPECT_LT(Decibels(inPhase), -100);
+  EXPECT_NEAR(LevelDb(inverted), 3.0103, 0.001);
+  EXPECT_LT(LevelDb(inPhase), -100);
 }
 
 // The driver as Z in series with Le, |Z(f)| = 1.4·Z at the typed frequency. A Zobel of R = Z
@@ -102,19 +123,19 @@ TEST(Response, CrossoverSectionsSumAsTheirOrderPredicts) {
 TEST(Response, ZobelFlattensTheModelledImpedance) {
   const double z = 8;
   const double f = 5000;
-  const double le = VoiceCoilInductance(z, f);
-  EXPECT_NEAR(std::abs(DriverImpedance(f, z, le)), 1.4 * z, 1e-12);
+  const double le = VoiceCoilHenries(z, f);
+  EXPECT_NEAR(std::abs(DriverImpedanceOhms(f, z, le)), kZobelImpedanceRise * z, 1e-12);
   auto worst = [&](double c) {
     double deviation = 0;
-    for (double hz : LogSpace(f / 100, 10 * f, 400)) {
-      deviation = std::max(deviation, std::abs(std::abs(WithZobel(hz, z, le, z, c)) / z - 1));
+    for (double hz : Ratios(f / 100, 10 * f, 400)) {
+      deviation = std::max(deviation, std::abs(std::abs(WithZobelOhms(hz, z, le, z, c)) / z - 1));
     }
     return deviation;
   };
   EXPECT_LT(worst(le / (z * z)), 1e-12);
   const double pageC = 1 / (2 * std::numbers::pi * f * 1.4 * z);
   EXPECT_NEAR(worst(pageC), 0.186, 0.001);
-  EXPECT_GT(std::abs(DriverImpedance(10 * f, z, le)) / z, 9.8);
+  EXPECT_GT(std::abs(DriverImpedanceOhms(10 * f, z, le)) / z, 9.8);
 }
 
 TEST(Response, SealedBoxMinus3DbPointFollowsFromFcAndQtc) {
@@ -125,13 +146,9 @@ TEST(Response, SealedBoxMinus3DbPointFollowsFromFcAndQtc) {
   const Case cases[] = {
       {60, 1 / std::sqrt(2.0), 1.0}, {60, 0.5, 1.5538}, {40, 1.0, 0.7862}, {72, 0.6, 1.2091}};
   for (const Case& c : cases) {
-    const double f3 = SealedBoxF3(c.fc, c.qtc);
+    const double f3 = SealedBoxF3Hz(c.fc, c.qtc);
     EXPECT_NEAR(f3 / c.fc, c.expectedRatio, 0.0001) << c.qtc;
-    EXPECT_NEAR(Decibels(SealedBox(f3, c.fc, c.qtc)), kMinus3Db, 1e-9);
-    const Transfer h = [&](double hz) { return SealedBox(hz, c.fc, c.qtc); };
-    const auto crossing = FindCrossing(h, kMinus3Db, c.fc / 10, c.fc * 10, c.fc);
-    ASSERT_TRUE(crossing.has_value());
-    EXPECT_NEAR(*crossing / f3, 1, 1e-9);
+    EXPECT_NEAR(LevelDb(SealedBox(f3, c.fc, c.qtc)), kMinus3Db, 1e-9);
   }
 }
 
@@ -142,14 +159,14 @@ TEST(Response, VentedBoxB4AlignmentIsMinus3DbAtItsTuning) {
   const double qts =
       1 / (2 * (std::cos(std::numbers::pi / 8) + std::cos(3 * std::numbers::pi / 8)));  // 0.3827
   const double lossless = 1e9;
-  const Transfer h = [&](double hz) {
+  const Response h = [&](double hz) {
     return VentedBox(hz, fs, qts, std::sqrt(2.0), fs, lossless);
   };
-  EXPECT_NEAR(Decibels(h(fs)), kMinus3Db, 0.001);
-  EXPECT_NEAR(Decibels(h(fs / 10)), -80, 0.01);
-  EXPECT_NEAR(Decibels(h(fs * 10)), 0, 0.001);
+  EXPECT_NEAR(LevelDb(h(fs)), kMinus3Db, 0.001);
+  EXPECT_NEAR(LevelDb(h(fs / 10)), -80, 0.01);
+  EXPECT_NEAR(LevelDb(h(fs * 10)), 0, 0.001);
   // Box losses lower the response near the tuning.
-  EXPECT_LT(Decibels(VentedBox(fs, fs, qts, std::sqrt(2.0), fs, 7)), Decibels(h(fs)));
+  EXPECT_LT(LevelDb(VentedBox(fs, fs, qts, std::sqrt(2.0), fs, 7)), LevelDb(h(fs)));
 }
 
 // The vented box's acoustic circuit solved as a network, with element values of a real
@@ -188,7 +205,7 @@ TEST(Response, VentedBoxIsItsAcousticCircuitAtTuningsAwayFromTheDriversResonance
   };
   for (const Design& d : designs) {
     const double fb = d.h * d.fs;
-    for (double f : LogSpace(fb / 20, fb * 20, 41)) {
+    for (double f : Ratios(fb / 20, fb * 20, 41)) {
       const Complex expected = VentedBoxCircuit(f, d.fs, d.qts, d.vas, d.vb, fb, d.ql);
       const Complex got = VentedBox(f, d.fs, d.qts, d.vas / d.vb, fb, d.ql);
       EXPECT_NEAR(std::abs(got - expected) / std::abs(expected), 0, 1e-9)
@@ -222,20 +239,12 @@ TEST(Response, VentedBoxMeetsThePublishedAlignments) {
   };
   const double fs = 40;
   for (const Alignment& a : table) {
-    const Transfer h = [&](double hz) { return VentedBox(hz, fs, a.qts, a.alpha, a.h * fs, a.ql); };
-    const auto f3 = FindCrossing(h, kMinus3Db, fs / 10, fs * 10, fs * 10);
+    const Response h = [&](double hz) { return VentedBox(hz, fs, a.qts, a.alpha, a.h * fs, a.ql); };
+    const auto f3 = HighestMinus3Db(h, fs / 10, fs * 10);
     ASSERT_TRUE(f3.has_value()) << a.name;
     EXPECT_NEAR(*f3 / fs / a.f3, 1, a.tolerance) << a.name << ": F3/Fs " << *f3 / fs;
   }
 }
 
-TEST(Response, RcChargeReachesTheSourceAndDischargeDecays) {
-  const double tau = 0.01;
-  EXPECT_DOUBLE_EQ(CapacitorVoltage(0, tau, 10, 2, true), 2);
-  EXPECT_NEAR(CapacitorVoltage(tau, tau, 10, 0, true), 10 * (1 - std::exp(-1.0)), 1e-12);
-  EXPECT_NEAR(CapacitorVoltage(tau * std::log(2.0), tau, 10, 0, true), 5, 1e-12);
-  EXPECT_NEAR(CapacitorVoltage(tau, tau, 0, 10, false), 10 * std::exp(-1.0), 1e-12);
-}
-
 }  // namespace
-}  // namespace ohm::eng
+}  // namespace ohm
