@@ -1,5 +1,7 @@
 #include "qt/widgets.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -53,8 +55,31 @@ void FrameBox::paintEvent(QPaintEvent*) {
   painter.drawText(label, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), m_renderer(resource) {}
+QByteArray InkedSvg(const QByteArray& source, const QColor& ink) {
+  QByteArray inked = source;
+  return inked.replace("currentColor", ink.name(QColor::HexRgb).toLatin1());
+}
+
+SvgPicture::SvgPicture(const QString& resource, QWidget* parent) : QWidget(parent) {
+  QFile file(resource);
+  if (file.open(QIODevice::ReadOnly)) m_source = file.readAll();
+  LoadInk();
+}
+
+void SvgPicture::LoadInk() {
+  const QColor ink = palette().color(QPalette::WindowText);
+  if (ink == m_ink && m_renderer.isValid()) return;
+  m_ink = ink;
+  m_renderer.load(InkedSvg(m_source, ink));
+}
+
+void SvgPicture::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    LoadInk();
+    update();
+  }
+  QWidget::changeEvent(event);
+}
 
 void SvgPicture::paintEvent(QPaintEvent*) {
   if (!m_renderer.isValid()) return;

@@ -37,7 +37,9 @@ class FrameBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// Draws an SVG resource scaled into the widget, keeping its aspect ratio, centred.
+// Draws an SVG resource scaled into the widget, keeping its aspect ratio, centred, in the
+// palette's colours: the pictures have no background of their own (the window shows through)
+// and draw their lines and texts in `currentColor`, which becomes the palette's window text.
 class SvgPicture : public QWidget {
   Q_OBJECT
  public:
@@ -50,10 +52,18 @@ class SvgPicture : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void LoadInk();
+
+  QByteArray m_source;
+  QColor m_ink;
   QSvgRenderer m_renderer;
 };
+
+// An SVG's text with `currentColor` drawn in `ink`.
+QByteArray InkedSvg(const QByteArray& source, const QColor& ink);
 
 // The application icon, drawn from its SVG resource at the usual window-icon sizes. Drawing it
 // here spares loading Qt's SVG icon plugin while the window opens.

@@ -2,6 +2,7 @@
 // background in a light and a dark palette, the link, and the keyboard focus on buttons, check
 // boxes and radio buttons.
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "qt/page_tour.h"
 #include "qt/palette.h"
 #include "qt/qt_fixture.h"
+#include "qt/widgets.h"
 #include "res/ids/color_code_page_ids.h"
 
 namespace ohm::test {
@@ -145,6 +147,40 @@ TEST_P(Palettes, EveryIndicatorStandsOutFromTheWindowAtThreeToOne) {
     }
   }
   EXPECT_GT(measured, 60);
+}
+
+// The schematics in the palette's colours: no box of their own on the window, lines and
+// texts in the window's text colour (the legend's swatches keep the colours they name). Every
+// picture the program has, drawn as a page draws it.
+TEST_P(Palettes, EverySchematicIsDrawnInTheWindowsColours) {
+  const QColor window = QApplication::palette().color(QPalette::Window);
+  const QColor text = QApplication::palette().color(QPalette::WindowText);
+  const QStringList pictures =
+      QDir(QStringLiteral(":/images")).entryList({QStringLiteral("bitmap_*.svg")});
+  EXPECT_GE(pictures.size(), 14);
+  for (const QString& name : pictures) {
+    QWidget holder;
+    qt::SvgPicture picture(QStringLiteral(":/images/") + name, &holder);
+    ASSERT_TRUE(picture.IsLoaded()) << name.toStdString();
+    picture.resize(240, 180);
+    const QImage image = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    int foreign = 0;  // neither the window, the text nor a blend of the two
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c(image.pixel(x, y));
+        ink += qt::ContrastRatio(c, text) < 1.2;
+        const bool grey = std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8;
+        foreign += !grey || qt::ContrastRatio(c, window) > qt::ContrastRatio(text, window) + 0.1 ||
+                   qt::ContrastRatio(c, text) > qt::ContrastRatio(text, window) + 0.1;
+      }
+    }
+    EXPECT_EQ(CommonColour(image), window) << name.toStdString();
+    EXPECT_GT(ink, 50) << name.toStdString();
+    if (name != QStringLiteral("bitmap_134.svg")) {
+      EXPECT_LT(foreign, image.width() * image.height() / 200) << name.toStdString();
+    }
+  }
 }
 
 // The button of the open page carries a mark, away from its text, that stands out at 3:1 from
