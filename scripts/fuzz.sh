@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs each
 # for a bounded time (default 60 s), starting from its checked-in corpus in tests/fuzz/corpus.
+# Every input has 10 s (-timeout): one that takes longer is a hang, and fails the run.
 # A run never writes into the checkout: inputs that reach new code go to build-fuzz/found/<target>,
 # crash reproducers to build-fuzz/artifacts/<target>.
 #   scripts/fuzz.sh [SECONDS]   fuzz each target for SECONDS
@@ -49,7 +50,10 @@ for target in number_text scenarios; do
     >"build-fuzz/fuzz-$target.log" 2>&1 || status=$?
   tail -n 12 "build-fuzz/fuzz-$target.log"
   if [ "$status" -ne 0 ]; then
-    echo "fuzz_$target failed (exit $status); reproducer in $artifacts, log: build-fuzz/fuzz-$target.log"
+    # libFuzzer ends with 70 when one input ran past -timeout: a hang counts as a failure.
+    what="failed (exit $status)"
+    [ "$status" -ne 70 ] || what="hung: an input ran longer than 10 s"
+    echo "fuzz_$target $what; reproducer in $artifacts, log: build-fuzz/fuzz-$target.log"
     exit 1
   fi
 done

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drive/scenario_engine.h"
 
@@ -46,6 +47,30 @@ TEST(ScenarioLine, NestingUpToTheLimitAndBracketsInTextsAreRead) {
             json({{"error", "nested deeper than 100 levels"}}));
   EXPECT_EQ(json::parse(drive::RunScenarioLine(Nested(50))),
             json({{"error", "a scenario must be a JSON object"}}));
+}
+
+// The fuzzer draws every panel a scenario's computations build, as the window does with its
+// panel shown: each computation hands its panel on as it is built.
+TEST(ScenarioLine, EveryPanelAComputationBuildsIsHandedOn) {
+  std::vector<int> pages;
+  std::vector<double> resistors;
+  const drive::PanelCallback collect = [&](const eng::PanelModel& model) {
+    pages.push_back(model.page);
+    resistors.push_back(model.parts.empty() ? 0 : model.parts.front().value);
+  };
+  const std::string answer = drive::RunScenarioLine(
+      R"({"page": 158, "steps": [{"set": "IDC_RESISTANCE", "value": "1000"},
+          {"set": "IDC_CAPACITANCE", "value": "1000"}, {"click": "IDC_CALC"},
+          {"set": "IDC_RESISTANCE", "value": "2200"}, {"click": "IDC_CALC"},
+          {"set": "IDC_CAPACITANCE", "value": "0"}, {"click": "IDC_CALC"}]})",
+      collect);
+  EXPECT_TRUE(json::parse(answer).contains("panel"));
+  EXPECT_EQ(pages, (std::vector<int>{158, 158}));  // the failed check builds none
+  EXPECT_EQ(resistors, (std::vector<double>{1000, 2200}));
+  pages.clear();
+  drive::RunScenarioLine(R"({"page": 158, "steps": [{"set": "IDC_RESISTANCE", "value": "1"}]})",
+                         collect);
+  EXPECT_TRUE(pages.empty());
 }
 
 }  // namespace

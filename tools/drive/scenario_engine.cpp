@@ -126,6 +126,14 @@ class Scenario {
     m_steps = scenario.value("steps", json::array());
   }
 
+  // Hands every panel a computation builds (of whichever page is on show) to `panel`.
+  void OnPanel(const PanelCallback& panel) {
+    if (!panel) return;
+    m_panel.OnChanged([this, panel](int templateId) {
+      if (const eng::PanelModel* model = m_panel.ModelFor(templateId)) panel(*model);
+    });
+  }
+
   json Run() {
     for (std::size_t i = 0; i < m_steps.size(); ++i) {
       if (m_steps[i].is_object() && m_steps[i].contains("panel")) {
@@ -280,9 +288,12 @@ json WithControlNumbers(const json& scenario) {
   return out;
 }
 
-json RunScenario(const json& scenario) {
+json RunScenario(const json& scenario) { return RunScenario(scenario, PanelCallback()); }
+
+json RunScenario(const json& scenario, const PanelCallback& panel) {
   try {
     Scenario run(scenario);
+    run.OnPanel(panel);
     return run.Run();
   } catch (const ScenarioError& error) {
     return json{{"error", error.what()}};
@@ -326,6 +337,10 @@ int NestingDepth(std::string_view line) {
 }  // namespace
 
 std::string RunScenarioLine(std::string_view line) {
+  return RunScenarioLine(line, PanelCallback());
+}
+
+std::string RunScenarioLine(std::string_view line, const PanelCallback& panel) {
   if (NestingDepth(line) > kMaxNesting) {
     return json{{"error", "nested deeper than " + std::to_string(kMaxNesting) + " levels"}}.dump();
   }
@@ -336,7 +351,7 @@ std::string RunScenarioLine(std::string_view line) {
     return json{{"error", "not JSON"}}.dump();
   }
   // Texts typed into the program may be any bytes; invalid UTF-8 is replaced in the answer.
-  return RunScenario(scenario).dump(-1, ' ', false, json::error_handler_t::replace);
+  return RunScenario(scenario, panel).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace ohm::drive

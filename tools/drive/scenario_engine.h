@@ -20,12 +20,14 @@
 // goes on. A scenario that is not well formed gets {"error": "..."}.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "app/panel_controller.h"
+#include "engineering/panel_model.h"
 
 namespace ohm {
 class CDialog;
@@ -51,6 +53,12 @@ void SetPanelInput(eng::PanelController& panel, const nlohmann::json& step);
 
 nlohmann::json RunScenario(const nlohmann::json& scenario);
 
+// The same, handing every engineering panel the scenario's computations build (of whichever
+// page is on show when it computes, as the window draws it with its panel shown) to `panel`
+// as it is built.
+using PanelCallback = std::function<void(const eng::PanelModel&)>;
+nlohmann::json RunScenario(const nlohmann::json& scenario, const PanelCallback& panel);
+
 // The scenario with every control name of its steps replaced by its number, the way the steps
 // resolve them. Throws ScenarioError for a name the dialog does not declare.
 nlohmann::json WithControlNumbers(const nlohmann::json& scenario);
@@ -59,5 +67,6 @@ nlohmann::json WithControlNumbers(const nlohmann::json& scenario);
 // and objects nest deeper than 100 levels is refused before it is parsed ({"error": "nested
 // deeper than 100 levels"}).
 std::string RunScenarioLine(std::string_view line);
+std::string RunScenarioLine(std::string_view line, const PanelCallback& panel);
 
 }  // namespace ohm::drive
