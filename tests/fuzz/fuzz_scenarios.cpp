@@ -24,6 +24,7 @@
 #include "dialog/headless_host.h"
 #include "drive/scenario_engine.h"
 #include "engineering/panel_export.h"
+#include "engineering/panel_inputs.h"
 #include "engineering/panel_view.h"
 #include "fuzz/shown_text.h"
 
@@ -210,9 +211,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       default: {
         const auto& main = catalogue.controls.at(ohm::CMainDlg::IDD);
-        step = in.ConsumeBool()
-                   ? json{{"nav", main[in.ConsumeIntegralInRange<std::size_t>(0, main.size() - 1)]}}
-                   : json{{"menu", in.ConsumeIntegralInRange(0, 40)}};
+        const std::vector<std::string>& inputs = ohm::eng::PanelInputNames();
+        switch (in.ConsumeIntegralInRange(0, 3)) {
+          case 0:
+            step = {{"nav", main[in.ConsumeIntegralInRange<std::size_t>(0, main.size() - 1)]}};
+            break;
+          case 1:
+            step = {{"menu", in.ConsumeIntegralInRange(0, 40)}};
+            break;
+          case 2:  // one of the panel's own inputs, which rebuilds the panels
+            step = {{"panel", inputs[in.ConsumeIntegralInRange<std::size_t>(0, inputs.size() - 1)]},
+                    {"value", NumberLikeText(in)}};
+            break;
+          default:
+            step = {{"select_set", in.ConsumeIntegralInRange(-1, 6)}};
+        }
       }
     }
     steps.push_back(step);

@@ -53,9 +53,9 @@ void SetPanelInput(eng::PanelController& panel, const nlohmann::json& step);
 
 nlohmann::json RunScenario(const nlohmann::json& scenario);
 
-// The same, handing every engineering panel the scenario's computations build (of whichever
-// page is on show when it computes, as the window draws it with its panel shown) to `panel`
-// as it is built.
+// The same, handing every engineering panel the scenario builds to `panel` as it is built: by
+// a computation (of whichever page is on show, as the window draws it with its panel shown),
+// by a change of the panel's own inputs, by a picked set.
 using PanelCallback = std::function<void(const eng::PanelModel&)>;
 nlohmann::json RunScenario(const nlohmann::json& scenario, const PanelCallback& panel);
 
