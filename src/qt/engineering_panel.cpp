@@ -660,17 +660,16 @@ bool EngineeringPanel::eventFilter(QObject* watched, QEvent* event) {
     if (m_shown != nullptr && m_chart->isVisible()) FillChart(/*sameCurves=*/true);
     return false;
   }
-  if (watched == m_handle && m_handle != nullptr) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool mouseEvent = type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                          type == QEvent::MouseButtonRelease;
+  if (watched == m_handle && m_handle != nullptr && mouseEvent) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) {
       DragHandle(static_cast<int>(mouse->globalPosition().x()));
-      return true;
-    }
-    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+    } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
       if (m_remember) Settings().setValue(WidthKey(m_main.GetTemplateId()), m_baseWidth);
-      return true;
     }
-    return type == QEvent::MouseButtonPress;
+    return true;
   }
   if (type == QEvent::Move || type == QEvent::Resize) {
     if (watched == &m_window) {
