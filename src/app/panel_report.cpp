@@ -64,6 +64,7 @@ std::string ReportText(const PanelReport& report) {
   };
   tableSection(kReportPartsHeading, report.view.table);
   tableSection(kReportSetsHeading, report.view.sets);
+  section(kReportSetNotesHeading, report.view.setNotes);
   tableSection(kReportChecksHeading, report.view.checks);
   section(kReportChartHeading, report.markers);
   std::vector<std::string> notes = report.view.notes;

@@ -27,6 +27,7 @@ struct PanelReport {
 inline constexpr const char* kReportPageHeading = "输入与结果";
 inline constexpr const char* kReportPartsHeading = "标准元件";
 inline constexpr const char* kReportSetsHeading = "标准组";
+inline constexpr const char* kReportSetNotesHeading = "选购说明";
 inline constexpr const char* kReportChecksHeading = "检查";
 inline constexpr const char* kReportChartHeading = "响应曲线";
 inline constexpr const char* kReportNotesHeading = "说明";

@@ -39,22 +39,22 @@ SetOptions SetOptionsOf(const PanelInputs& inputs) {
   return options;
 }
 
-void AddNote(PanelModel& model, const std::string& line) {
-  if (!model.note.empty()) model.note += "\n";
-  model.note += line;
-}
+void AddNote(PanelModel& model, const std::string& line) { model.buyNotes.push_back(line); }
 
 void AddSets(PanelModel& model, const PartsDesign& design, const PanelInputs& inputs) {
   AddSets(model, design, {}, design.results, inputs);
 }
 
 void AddSets(PanelModel& model, const PartsDesign& design, std::span<const SpreadSpec> spreads,
-             const SetFunction& results, const PanelInputs& inputs) {
+             const SetFunction& results, const PanelInputs& inputs,
+             const std::vector<std::string>& informational) {
   if (design.parts.empty() || !results) return;
   for (const DesignPart& part : design.parts) {
     if (!(part.ideal > 0) || !std::isfinite(part.ideal)) return;  // nothing to buy
   }
-  model.sets = BuildSets(design.parts, spreads, results, SetOptionsOf(inputs));
+  SetOptions options = SetOptionsOf(inputs);
+  options.informational = informational;
+  model.sets = BuildSets(design.parts, spreads, results, options);
   if (model.sets.empty()) return;
   model.tolerance = inputs.tolerances;
   std::vector<double> ideal = design.IdealValues();

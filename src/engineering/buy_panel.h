@@ -24,7 +24,8 @@ void AddSets(PanelModel& model, const PartsDesign& design, const PanelInputs& in
 // The same with spreads beside the parts: `results` takes the part values and then the
 // spread values.
 void AddSets(PanelModel& model, const PartsDesign& design, std::span<const SpreadSpec> spreads,
-             const SetFunction& results, const PanelInputs& inputs);
+             const SetFunction& results, const PanelInputs& inputs,
+             const std::vector<std::string>& informational = {});
 
 // The response of the circuit with every part at `values` (the parts in order, then the
 // spreads), as the curves the panel draws for the ideal design, in the same order and at the
@@ -37,7 +38,7 @@ using SetResponse = std::function<std::vector<Curve>(std::span<const double> val
 void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
                   const SetResponse& response);
 
-// A line of the note under the table.
+// A line of the notes that go with the sets and checks.
 void AddNote(PanelModel& model, const std::string& line);
 
 // A resistor's dissipation against the standard rating it needs: ok where one of 0.25 ... 50 W

@@ -72,6 +72,9 @@ struct PanelModel {
   Tolerances tolerance;
   std::vector<PartPair> combos;
   std::vector<Check> checks;
+  // The lines that go with the sets and checks: which set is recommended, the tolerances, the
+  // figures used (a regulator's spread, the amplifier's power).
+  std::vector<std::string> buyNotes;
   // Each set's response, in the order of `sets`: the ideal curves' counterparts, dashed, in the
   // ideal curves' roles, each with the band of its range over the tolerance corners.
   std::vector<std::vector<Curve>> setCurves;

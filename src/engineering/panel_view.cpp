@@ -211,8 +211,11 @@ TableView BuildCheckTableView(const PanelModel& model) {
   if (model.checks.empty()) return table;
   table.columns = {"检查", "值", "限值", "结论", "说明"};
   for (const Check& c : model.checks) {
-    table.rows.push_back(
-        {c.name, Cell(c.value, c.unit), Cell(c.limit, c.unit), c.ok ? "合格" : "不合格", c.text});
+    table.rows.push_back({c.name, Cell(c.value, c.unit), Cell(c.limit, c.unit),
+                          !std::isfinite(c.limit) ? ""
+                          : c.ok                  ? "合格"
+                                                  : "不合格",
+                          c.text});
   }
   return table;
 }
@@ -314,6 +317,7 @@ PanelView BuildPanelView(const PanelModel& model, PlotRoom room) {
   view.sets = BuildSetTableView(model);
   view.selectedSet = model.selectedSet;
   view.checks = BuildCheckTableView(model);
+  view.setNotes = model.buyNotes;
   std::size_t start = 0;
   while (start <= model.note.size()) {
     const std::size_t end = std::min(model.note.find('\n', start), model.note.size());

@@ -68,6 +68,7 @@ struct PanelView {
   TableView sets;
   int selectedSet = -1;
   TableView checks;
+  std::vector<std::string> setNotes;  // shown with the sets and checks
   std::vector<std::string> notes;
   std::vector<std::string> warnings;
 };

@@ -181,7 +181,12 @@ std::vector<PartSet> BuildSets(std::span<const DesignPart> parts,
     });
     for (std::size_t k = 0; k < nominal.size(); ++k) {
       SetResult r{nominal[k].name, nominal[k].value, nominal[k].unit, kNoValue, kNoValue, kNoValue};
-      if (k < idealResults.size()) r.deviationPct = Deviation(r.value, idealResults[k].value);
+      const bool informational =
+          std::find(options.informational.begin(), options.informational.end(), r.name) !=
+          options.informational.end();
+      if (k < idealResults.size() && !informational) {
+        r.deviationPct = Deviation(r.value, idealResults[k].value);
+      }
       if (k < range.size()) {
         r.min = range[k].low;
         r.max = range[k].high;

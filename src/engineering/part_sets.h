@@ -60,6 +60,8 @@ struct SetOptions {
   double voltageTargetPct = 1;    // results in V
   bool resistorE48 = false;       // resistors also in E48 and E192, where the user asks
   bool resistorE192 = false;
+  // Results that are only reported (a crossover's summed ripple): no deviation, no target.
+  std::vector<std::string> informational;
 };
 
 // The series each kind is offered in: resistors E24 and E96 (with E48, E192 where asked),

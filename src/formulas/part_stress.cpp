@@ -8,11 +8,9 @@
 namespace ohm {
 namespace {
 
-using Complex = std::complex<double>;
-
 Complex S(double hertz) { return Complex(0, 2 * std::numbers::pi * hertz); }
 
-Complex Impedance(const LadderElement& part, Complex s) {
+Complex Impedance(const LadderPart& part, Complex s) {
   return part.inductor ? s * part.value : 1.0 / (s * part.value);
 }
 
@@ -95,7 +93,7 @@ double AmplifierPeakVolts(double watts, double loadOhms) {
   return std::sqrt(2.0) * AmplifierRmsVolts(watts, loadOhms);
 }
 
-std::vector<PartStress> LadderPartStress(double hertz, std::span<const LadderElement> parts,
+std::vector<PartStress> LadderPartStress(double hertz, std::span<const LadderPart> parts,
                                          double loadOhms, double sourcePeakVolts) {
   const Complex s = S(hertz);
   std::vector<Complex> volts(parts.size());
@@ -122,7 +120,7 @@ std::vector<PartStress> LadderPartStress(double hertz, std::span<const LadderEle
   return out;
 }
 
-std::vector<PartStress> LadderPeakStress(std::span<const LadderElement> parts, double loadOhms,
+std::vector<PartStress> LadderPeakStress(std::span<const LadderPart> parts, double loadOhms,
                                          double sourcePeakVolts, double fromHz, double toHz,
                                          int points) {
   std::vector<PartStress> peak(parts.size());
@@ -139,14 +137,14 @@ std::vector<PartStress> LadderPeakStress(std::span<const LadderElement> parts, d
   return peak;
 }
 
-std::optional<double> LadderPoleQ(std::span<const LadderElement> parts, double loadOhms) {
+std::optional<double> LadderPoleQ(std::span<const LadderPart> parts, double loadOhms) {
   // Vin / Vout as a polynomial in s and 1/s, walked from the load like the stress above.
   Laurent voltage = Make(0, 0);
   voltage.c[0] = 1;
   Laurent current = Make(0, 0);
   current.c[0] = 1 / loadOhms;
   for (std::size_t k = parts.size(); k-- > 0;) {
-    const LadderElement& part = parts[k];
+    const LadderPart& part = parts[k];
     // Z = L·s or 1/(C·s); a shunt part adds V / Z = V/(L·s) or V·C·s.
     if (part.series) {
       voltage = part.inductor ? AddShifted(voltage, current, part.value, 1)

@@ -7,20 +7,14 @@
 #include <span>
 #include <vector>
 
+#include "formulas/response.h"
+
 namespace ohm {
 
 // The sine that delivers `watts` into the rated impedance: Vrms = √(P·Z), the peak √2 times
 // that (100 W into 8 Ω: 28.28 V rms, 40 V peak).
 double AmplifierRmsVolts(double watts, double loadOhms);
 double AmplifierPeakVolts(double watts, double loadOhms);
-
-// One part of a crossover ladder from the amplifier to the driver: in series with the signal
-// or across it (shunt), an inductor (H) or a capacitor (F).
-struct LadderElement {
-  bool series = true;
-  bool inductor = true;
-  double value = 0;  // henries or farads
-};
 
 // The peak voltage across a part and the peak current through it.
 struct PartStress {
@@ -31,13 +25,13 @@ struct PartStress {
 // Every part's stress at one frequency, the ladder driven by an ideal source of the given peak
 // voltage into a resistive load. Found by walking from the load back to the source (1 V on the
 // load; each series part adds its drop, each shunt part its current) and scaling by the source.
-std::vector<PartStress> LadderPartStress(double hertz, std::span<const LadderElement> parts,
+std::vector<PartStress> LadderPartStress(double hertz, std::span<const LadderPart> parts,
                                          double loadOhms, double sourcePeakVolts);
 
 // The same, the greatest over a band (`points` frequencies evenly spaced on a log scale from
 // `fromHz` to `toHz`): a series capacitor of a high-pass takes nearly the whole source voltage
 // below its corner, a shunt capacitor of a low-pass the whole load voltage in its pass band.
-std::vector<PartStress> LadderPeakStress(std::span<const LadderElement> parts, double loadOhms,
+std::vector<PartStress> LadderPeakStress(std::span<const LadderPart> parts, double loadOhms,
                                          double sourcePeakVolts, double fromHz, double toHz,
                                          int points);
 
@@ -45,7 +39,7 @@ std::vector<PartStress> LadderPeakStress(std::span<const LadderElement> parts, d
 // Q = |p| / (−2·Re p). A second-order low-pass (series L, shunt C into R) has Q = R·√(C/L);
 // a Butterworth fourth-order 1.307, a Linkwitz-Riley one 0.707. None for a ladder whose poles
 // are all real (a first-order section, an overdamped one: Q ≤ 0.5 has no pole pair).
-std::optional<double> LadderPoleQ(std::span<const LadderElement> parts, double loadOhms);
+std::optional<double> LadderPoleQ(std::span<const LadderPart> parts, double loadOhms);
 
 // The Zobel network (R in series with C across the amplifier's terminals) at one frequency
 // and a sine of `rmsVolts`: the resistor's dissipation Vrms²·R / |R + 1/(jωC)|², and the peak

@@ -51,7 +51,8 @@ TEST_F(PanelReportTest, TheActiveFilterWithItsInputsResultsPartsAndCorner) {
                       "Q 最小\tQ 最大\t推荐\nE6\t22 nF\t10 nF\t10 kΩ\t10 kΩ\t1.073 kHz\t+7.30 %\t"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\n说明\n没有一组能把各结果保持在目标内"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n选购说明\n没有一组能把各结果保持在目标内"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n说明\n"), std::string::npos) << text;
 }
 
 TEST_F(PanelReportTest, APageWithoutCurvesAndAPageNotComputedYet) {
@@ -67,7 +68,12 @@ TEST_F(PanelReportTest, APageWithoutCurvesAndAPageNotComputedYet) {
   EXPECT_TRUE(report.markers.empty());
   const std::string text = ReportText(report);
   EXPECT_EQ(text.find("响应曲线"), std::string::npos) << text;
-  EXPECT_NE(text.find("\n说明\n"), std::string::npos) << text;
+  // The coil the standard wire gives, with the lines that go with the checks.
+  EXPECT_NE(text.find("\n选购说明\n用 1.12 mm 标准线绕同一电感: 154 匝"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n检查\n检查\t值\t限值\t结论\t说明\n外径(漆包线)\t1.184 mm"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("漆包线\t"), std::string::npos) << text;
 }
 

@@ -27,7 +27,7 @@ TEST(PartStress, AmplifierSine) {
 
 // A second-order low-pass, L = 1 mH in series, C = 10 µF across an 8 Ω driver:
 // ω0 = 1/√(LC) = 10 000 rad/s (1591.55 Hz), Q = R·√(C/L) = 8·0.1 = 0.8.
-const std::vector<LadderElement> kLowPass = {{true, true, 1e-3}, {false, false, 10e-6}};
+const std::vector<LadderPart> kLowPass = {{true, true, 1e-3}, {false, false, 10e-6}};
 
 TEST(PartStress, SecondOrderLowPassAtItsResonance) {
   const double f0 = 10000 / (2 * std::numbers::pi);
@@ -50,16 +50,16 @@ TEST(PartStress, SecondOrderLowPassAtItsResonance) {
 TEST(PartStress, PoleQOfLadders) {
   EXPECT_NEAR(*LadderPoleQ(kLowPass, 8), 0.8, 1e-9);
   // The high-pass of the same parts (C in series, L across the load) has the same poles.
-  const std::vector<LadderElement> highPass = {{true, false, 10e-6}, {false, true, 1e-3}};
+  const std::vector<LadderPart> highPass = {{true, false, 10e-6}, {false, true, 1e-3}};
   EXPECT_NEAR(*LadderPoleQ(highPass, 8), 0.8, 1e-9);
   // The third-order Butterworth ladder from a voltage source into 1 Ω at 1 rad/s:
   // L 1.5 H, C 4/3 F, L 0.5 H. Its complex pole pair has Q = 1.
-  const std::vector<LadderElement> butterworth3 = {
+  const std::vector<LadderPart> butterworth3 = {
       {true, true, 1.5}, {false, false, 4.0 / 3}, {true, true, 0.5}};
   EXPECT_NEAR(*LadderPoleQ(butterworth3, 1), 1.0, 1e-9);
   // A first-order section has one real pole, and so no Q; so has an overdamped pair.
-  EXPECT_FALSE(LadderPoleQ(std::vector<LadderElement>{{true, true, 1e-3}}, 8));
-  const std::vector<LadderElement> overdamped = {{true, true, 10e-3}, {false, false, 1e-6}};
+  EXPECT_FALSE(LadderPoleQ(std::vector<LadderPart>{{true, true, 1e-3}}, 8));
+  const std::vector<LadderPart> overdamped = {{true, true, 10e-3}, {false, false, 1e-6}};
   EXPECT_FALSE(LadderPoleQ(overdamped, 8));  // Q = 8·√(1e-6/1e-2) = 0.08
 }
 

@@ -167,6 +167,7 @@ json PanelJson(const eng::PanelModel& model) {
     out["selected_set"] = view.selectedSet;
   }
   if (!view.checks.rows.empty()) out["check_table"] = TableJson(view.checks);
+  if (!view.setNotes.empty()) out["set_notes"] = view.setNotes;
   out["notes"] = view.notes;
   out["warnings"] = view.warnings;
   // What a builder buys.

@@ -2,6 +2,7 @@
 // and the capacitor voltage over five time constants with the computed point marked.
 #include <algorithm>
 
+#include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
 #include "formulas/rc_time.h"
 #include "formulas/units.h"
@@ -54,8 +55,34 @@ std::optional<eng::PanelModel> CRcTimePage::Panel(int commandId) const {
         charging ? ChargeVolts(u, uc0, r, c, time) : DischargeVolts(uc0, r, c, time);
     curve.points.push_back({time, volts});
   }
-  model.curves.push_back(std::move(curve));
+  model.curves.push_back(curve);
   model.markers.push_back({"UC", t, uc});
+  // The typed R and C as bought, with their tolerance: τ and the computed point (the voltage at
+  // the typed time, or the time of the typed voltage) and the curve's band.
+  const bool findUc = d.findUc;
+  eng::AddSets(
+      model, design, {},
+      [=](std::span<const double> v) -> std::vector<eng::Quantity> {
+        const double rr = v[0], cc = v[1];
+        if (findUc) {
+          return {{"τ", rr * cc, "s"},
+                  {"UC", charging ? ChargeVolts(u, uc0, rr, cc, t) : DischargeVolts(uc0, rr, cc, t),
+                   "V"}};
+        }
+        return {
+            {"τ", rr * cc, "s"},
+            {"t", charging ? ChargeSeconds(u, uc0, uc, rr, cc) : DischargeSeconds(uc0, uc, rr, cc),
+             "s"}};
+      },
+      PanelInputs());
+  eng::AddSetCurves(model, {}, [&](std::span<const double> v) {
+    eng::Curve c2{"voltage", "s", "V", {}};
+    for (const auto& point : curve.points) {
+      c2.points.push_back({point[0], charging ? ChargeVolts(u, uc0, v[0], v[1], point[0])
+                                              : DischargeVolts(uc0, v[0], v[1], point[0])});
+    }
+    return std::vector<eng::Curve>{c2};
+  });
   return model;
 }
 

@@ -1,5 +1,6 @@
 // The resistor page's panel: the standard values nearest to the result, and in reverse the
 // parallel resistance each of them gives with the known R2.
+#include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
 #include "formulas/resistor_net.h"
 #include "pages/circuit/resistor_net_page.h"
@@ -29,6 +30,7 @@ std::optional<eng::PanelModel> CResistorNetPage::Panel(int commandId) const {
   }
   eng::PanelModel model;
   eng::AddPartRows(model, design);
+  eng::AddSets(model, design, PanelInputs());
   return model;
 }
 

@@ -1,5 +1,6 @@
 // The TL431 page's panel: the standard values of R2 (computed or typed) with the output they
 // give.
+#include "engineering/buy_panel.h"
 #include "engineering/panel_design.h"
 #include "formulas/tl431.h"
 #include "pages/circuit/tl431_page.h"
@@ -20,6 +21,18 @@ std::optional<eng::PanelModel> CTl431Page::Panel(int commandId) const {
   };
   eng::PanelModel model;
   eng::AddPartRows(model, design);
+  // The datasheet's spread of the reference and of the reference input's current.
+  const std::vector<eng::SpreadSpec> spreads = {
+      {"Vref", kTl431ReferenceVolts, kTl431ReferenceMinVolts, kTl431ReferenceMaxVolts},
+      {"Iref", 0, 0, kTl431ReferenceInputMaxAmps}};
+  eng::AddSets(
+      model, design, spreads,
+      [](std::span<const double> v) -> std::vector<eng::Quantity> {
+        return {{"Vo", Tl431VoutWithInputVolts(v[0], v[1], v[2], v[3]), "V"}};
+      },
+      PanelInputs());
+  eng::AddNote(model,
+               "TL431 基准 2.440–2.550 V, 参考端电流 0–4 µA (Vo = Vref·(1 + R1/R2) + Iref·R1)");
   return model;
 }
 

@@ -40,9 +40,12 @@ std::optional<eng::PanelModel> CCrossover2Page::Panel(int commandId) const {
     for (std::size_t i = 0; i < parts.size(); ++i) parts[i] = i;
     return parts;
   };
-  eng::AddPartRows(
-      model, speaker_panel::CrossoverDesign(sections, {{0, fw, all(low)}, {1, ft, all(high)}}));
+  const std::vector<speaker_panel::Edge> edges{{0, fw, all(low)}, {1, ft, all(high)}};
+  const eng::PartsDesign design = speaker_panel::CrossoverDesign(sections, edges);
+  eng::AddPartRows(model, design);
   speaker_panel::AddCrossoverCurves(model, sections, std::min(fw, ft), std::max(fw, ft));
+  speaker_panel::AddCrossoverBuy(model, sections, edges, design, std::min(fw, ft), std::max(fw, ft),
+                                 PanelInputs());
   return model;
 }
 

@@ -49,13 +49,16 @@ std::optional<eng::PanelModel> CCrossover3Page::Panel(int commandId) const {
   };
   const std::size_t half = mid.ladder.size() / 2;
   const std::vector<Section> sections{low, mid, high};
-  eng::AddPartRows(
-      model, speaker_panel::CrossoverDesign(sections, {{0, fw, range(0, low.ladder.size())},
-                                                       {1, fmh, range(0, half)},
-                                                       {1, fml, range(half, mid.ladder.size())},
-                                                       {2, ft, range(0, high.ladder.size())}}));
-  speaker_panel::AddCrossoverCurves(model, sections, std::min({fw, fml, fmh, ft}),
-                                    std::max({fw, fml, fmh, ft}));
+  const std::vector<speaker_panel::Edge> edges{{0, fw, range(0, low.ladder.size())},
+                                               {1, fmh, range(0, half)},
+                                               {1, fml, range(half, mid.ladder.size())},
+                                               {2, ft, range(0, high.ladder.size())}};
+  const eng::PartsDesign design = speaker_panel::CrossoverDesign(sections, edges);
+  eng::AddPartRows(model, design);
+  const double lowest = std::min({fw, fml, fmh, ft});
+  const double highest = std::max({fw, fml, fmh, ft});
+  speaker_panel::AddCrossoverCurves(model, sections, lowest, highest);
+  speaker_panel::AddCrossoverBuy(model, sections, edges, design, lowest, highest, PanelInputs());
   return model;
 }
 

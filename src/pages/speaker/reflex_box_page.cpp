@@ -100,8 +100,14 @@ void CReflexBoxPage::OnCalc() {
     MessageBox("此单元建议使用密闭箱");
   }
   const double shownLitres = RoundThroughText(kVolumeFormat, boxLitres);
-  m_design = Design{m_driverFreqHz, m_driverQ, m_driverVolumeL, m_tuningHz,
-                    std::isfinite(shownLitres) ? shownLitres : std::nan("")};
+  m_design = Design{m_driverFreqHz,
+                    m_driverQ,
+                    m_driverVolumeL,
+                    m_tuningHz,
+                    std::isfinite(shownLitres) ? shownLitres : std::nan(""),
+                    m_radiusMm,
+                    m_portDiameterMm,
+                    portLength};
   UpdateData(false);
 }
 

@@ -25,6 +25,10 @@ class CReflexBoxPage : public CCalcPage, public ids::ReflexBoxPage {
     double driverLitres = 0;
     double tuningHz = 0;
     double boxLitres = 0;
+    // The cone's effective radius and the port, for the air speed in it.
+    double radiusMm = 0;
+    double portDiameterMm = 0;
+    double portLengthMm = 0;
   };
 
   CReflexBoxPage();

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engineering/buy_panel.h"
 #include "engineering/sampling.h"
+#include "formulas/reflex_box.h"
 #include "formulas/response.h"
+#include "number/number_text.h"
 #include "pages/speaker/reflex_box_page.h"
 #include "pages/speaker/speaker_panel.h"
 
@@ -36,6 +39,24 @@ std::optional<eng::PanelModel> CReflexBoxPage::Panel(int commandId) const {
   const std::vector<double> grid = eng::LogSpace(fb / kBoxSpan, fb * kBoxSpan, 801);
   if (const auto f3 = eng::FindCrossing(h, kMinus3Db, grid.front(), grid.back(), grid.back())) {
     model.markers.push_back({"-3dB", *f3, kMinus3Db});
+  }
+  // The air in the port at the tuning, where it carries what the cone moves at its peak
+  // excursion, and the port's own pipe resonance.
+  if (d.radiusMm > 0 && d.portDiameterMm > 0) {
+    const double excursion = PanelInputs().excursionMm;
+    const double portArea = PortAreaMm2(d.portDiameterMm);
+    const double speed =
+        PortAirSpeedMetresPerSecond(ConeAreaMm2(d.radiusMm), excursion, fb, portArea);
+    model.checks.push_back(eng::LimitCheck("v(倒相管)", speed, "m/s", kPortChuffMetresPerSecond,
+                                           "不超过 17 m/s", "超过 17 m/s, 会有气流噪声"));
+    if (d.portLengthMm > 0 && std::isfinite(d.portLengthMm)) {
+      model.checks.push_back(eng::InfoCheck("f(管共振)",
+                                            PortPipeResonanceHz(d.portLengthMm, portArea), "Hz",
+                                            "倒相管的第一管道共振"));
+    }
+    eng::AddNote(model, "气流速度按振膜峰值振幅 " + FormatNumber("%g", excursion) +
+                            " mm、Sd = π·a² (a " + FormatNumber("%g", d.radiusMm) +
+                            " mm) 在 Fb 计");
   }
   return model;
 }

@@ -1,7 +1,16 @@
 #include "pages/speaker/speaker_panel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
+
+#include "engineering/buy_panel.h"
+#include "engineering/series_roles.h"
+#include "formulas/part_stress.h"
+#include "number/number_text.h"
 
 namespace ohm::speaker_panel {
 
@@ -81,6 +90,162 @@ eng::PartsDesign CrossoverDesign(const std::vector<Section>& sections,
     return results;
   };
   return design;
+}
+
+namespace {
+
+const std::vector<LadderPart>& Elements(const Section& section) { return section.ladder; }
+
+std::string SectionName(const Section& section) {
+  return std::string(eng::RoleLabel(eng::RoleOf(section.curve)));
+}
+
+// The film capacitor voltage ratings to pick from.
+constexpr double kCapacitorVolts[] = {50, 63, 100, 160, 250, 400, 630};
+
+}  // namespace
+
+void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& sections,
+                     const std::vector<Edge>& edges, const eng::PartsDesign& design,
+                     double lowestHz, double highestHz, const eng::PanelInputs& inputs) {
+  // Where each value of the design goes: the parts of the edges, in order.
+  std::vector<std::pair<std::size_t, std::size_t>> places;
+  for (const Edge& edge : edges) {
+    for (std::size_t i : edge.parts) places.push_back({edge.section, i});
+  }
+  auto withValues = [sections, places](std::span<const double> values) {
+    std::vector<Section> variant = sections;
+    for (std::size_t k = 0; k < places.size() && k < values.size(); ++k) {
+      variant[places[k].first].ladder[places[k].second].value = values[k];
+    }
+    return variant;
+  };
+  // The sections whose ideal ladder has a pole pair have a Q.
+  std::vector<bool> hasQ;
+  for (const Section& section : sections) {
+    hasQ.push_back(LadderPoleQ(Elements(section), section.loadOhms).has_value());
+  }
+  const std::vector<double> grid =
+      eng::LogSpace(lowestHz / kCrossoverSpan, highestHz * kCrossoverSpan, kCrossoverPoints);
+  const std::string ripple = "纹波";
+  // Each edge's frequency named by its section ("fc(低音)"); a band-pass's two edges by the
+  // side of the band ("fc(中音下)", "fc(中音上)").
+  std::vector<std::string> edgeNames;
+  for (const Edge& edge : edges) {
+    std::string name = SectionName(sections[edge.section]);
+    for (const Edge& other : edges) {
+      if (&other != &edge && other.section == edge.section)
+        name += edge.hz < other.hz ? "下" : "上";
+    }
+    edgeNames.push_back("fc(" + name + ")");
+  }
+  // A section's figures depend on its own parts alone: of the 2^n corners of the whole
+  // crossover a section sees only the 2^k of its k parts, so each is worked out once: its
+  // edges (from the design's own rule, with the other sections ideal), its Q and its response
+  // on the chart's frequencies.
+  struct SectionFigures {
+    std::vector<double> edgesHz;  // the design's result for each edge of this section
+    double q = std::nan("");
+    std::vector<Complex> response;
+  };
+  using Memo = std::map<std::vector<double>, SectionFigures>;
+  auto memo = std::make_shared<std::vector<Memo>>(sections.size());
+  const eng::DesignResults edgesOf = design.results;
+  const std::vector<double> ideal = design.IdealValues();
+  auto figures = [=](std::span<const double> values) {
+    std::vector<const SectionFigures*> out(sections.size());
+    const std::vector<Section> variant = withValues(values);
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+      std::vector<double> key;
+      for (const LadderPart& part : variant[s].ladder) key.push_back(part.value);
+      auto [it, fresh] = (*memo)[s].try_emplace(key);
+      if (fresh) {
+        SectionFigures& f = it->second;
+        std::vector<double> own = ideal;
+        for (std::size_t k = 0; k < places.size(); ++k) {
+          if (places[k].first == s) own[k] = values[k];
+        }
+        const std::vector<eng::Quantity> all = edgesOf(own);
+        for (std::size_t e = 0; e < edges.size() && e < all.size(); ++e) {
+          f.edgesHz.push_back(edges[e].section == s ? all[e].value : std::nan(""));
+        }
+        if (hasQ[s]) {
+          f.q = LadderPoleQ(Elements(variant[s]), variant[s].loadOhms).value_or(std::nan(""));
+        }
+        for (double hz : grid) f.response.push_back(variant[s](hz));
+      }
+      out[s] = &it->second;
+    }
+    return out;
+  };
+  auto results = [=](std::span<const double> values) {
+    const std::vector<const SectionFigures*> f = figures(values);
+    std::vector<eng::Quantity> out;
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+      out.push_back({edgeNames[e], f[edges[e].section]->edgesHz[e], "Hz"});
+    }
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+      if (hasQ[s]) out.push_back({"Q(" + SectionName(sections[s]) + ")", f[s]->q, ""});
+    }
+    // The ripple of the sum: its highest level less its lowest over the chart's band.
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+      Complex total = 0;
+      for (const SectionFigures* section : f) total += section->response[i];
+      const double db = LevelDb(total);
+      low = std::min(low, db);
+      high = std::max(high, db);
+    }
+    out.push_back(
+        {ripple, std::isfinite(low) && std::isfinite(high) ? high - low : std::nan(""), "dB"});
+    return out;
+  };
+  eng::AddSets(model, design, {}, results, inputs, {ripple});
+  eng::AddSetCurves(model, {}, [&](std::span<const double> values) {
+    const std::vector<const SectionFigures*> f = figures(values);
+    std::vector<eng::Curve> curves;
+    std::vector<Complex> total(grid.size(), 0.0);
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+      eng::Curve curve{sections[s].curve, "Hz", "dB", {}};
+      for (std::size_t i = 0; i < grid.size(); ++i) {
+        curve.points.push_back({grid[i], LevelDb(f[s]->response[i])});
+        total[i] += f[s]->response[i];
+      }
+      curves.push_back(std::move(curve));
+    }
+    eng::Curve sum{"sum", "Hz", "dB", {}};
+    for (std::size_t i = 0; i < grid.size(); ++i)
+      sum.points.push_back({grid[i], LevelDb(total[i])});
+    curves.push_back(std::move(sum));
+    return curves;
+  });
+  // The amplifier's sine at its power into the woofer's impedance, over the audio band.
+  const double peak = AmplifierPeakVolts(inputs.powerWatts, sections.front().loadOhms);
+  for (const Section& section : sections) {
+    const std::vector<PartStress> stress =
+        LadderPeakStress(Elements(section), section.loadOhms, peak, 20, 20000, 181);
+    for (std::size_t i = 0; i < section.ladder.size(); ++i) {
+      const std::string name = section.labels[i].name;
+      if (section.ladder[i].inductor) {
+        model.checks.push_back(
+            eng::InfoCheck("Ipk(" + name + ")", stress[i].peakAmps, "A", "电感的峰值电流"));
+        continue;
+      }
+      std::string text = "耐压高于 630 V 的电容";
+      for (double rating : kCapacitorVolts) {
+        if (rating >= stress[i].peakVolts) {
+          text = "选耐压不低于 " + FormatNumber("%g", rating) + " V";
+          break;
+        }
+      }
+      model.checks.push_back(eng::InfoCheck("Vpk(" + name + ")", stress[i].peakVolts, "V", text));
+    }
+  }
+  eng::AddNote(model, "电容电压与电感电流按 " + FormatNumber("%g", inputs.powerWatts) +
+                          " W 正弦进入 " + FormatNumber("%g", sections.front().loadOhms) +
+                          " Ω (峰值 " + FormatNumber("%.3g", peak) +
+                          " V), 20 Hz–20 kHz 中最大者; 纹波为各组合成响应在图中频段的起伏");
 }
 
 void AddCrossoverCurves(eng::PanelModel& model, const std::vector<Section>& sections,

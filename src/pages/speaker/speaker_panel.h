@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engineering/panel_design.h"
+#include "engineering/panel_inputs.h"
 #include "engineering/panel_model.h"
 #include "engineering/sampling.h"
 #include "formulas/response.h"
@@ -53,6 +54,14 @@ struct Edge {
 // each part's row shows the edge it belongs to.
 eng::PartsDesign CrossoverDesign(const std::vector<Section>& sections,
                                  const std::vector<Edge>& edges);
+
+// What a builder buys of a crossover: its sets (every part at once) with each edge's
+// frequency, the Q of each section's poles and the ripple of the summed response over the band
+// of the curves, each set's curves over the ideal ones, and the peak voltage on each capacitor
+// (and current in each coil) when the amplifier plays its power into the woofer's impedance.
+void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& sections,
+                     const std::vector<Edge>& edges, const eng::PartsDesign& design,
+                     double lowestHz, double highestHz, const eng::PanelInputs& inputs);
 
 // Each section's curve and their sum, over the band that holds every edge.
 void AddCrossoverCurves(eng::PanelModel& model, const std::vector<Section>& sections,

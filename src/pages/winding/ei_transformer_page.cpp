@@ -128,7 +128,13 @@ void CEiTransformerPage::OnCalc() {
     m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, design.secondaries.turns[i]);
     m_secondaryWire[i] = RoundThroughText(kTwoDecimals, design.secondaries.wireMm[i]);
   }
-  m_design = Design{m_currentDensity, m_primaryCurrent, m_secondaryVolts, m_secondaryAmps};
+  m_design = Design{m_currentDensity,
+                    m_primaryCurrent,
+                    m_secondaryVolts,
+                    m_secondaryAmps,
+                    design.primaryTurns + kEiExtraPrimaryTurns,
+                    design.secondaries.turns,
+                    2 * (m_tongueWidth + design.stackMm)};
   UpdateData(false);
 }
 

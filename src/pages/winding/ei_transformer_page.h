@@ -26,6 +26,11 @@ class CEiTransformerPage : public CCalcPage, public ids::EiTransformerPage {
     double primaryAmps = 0;
     std::array<double, kEiGroups> secondaryVolts{};
     std::array<double, kEiGroups> secondaryAmps{};
+    // For the windings' resistance: the turns, and the length of a turn around the tongue and
+    // the stack (the innermost turn, 2·(a + b)).
+    double primaryTurns = 0;
+    std::array<double, kEiGroups> secondaryTurns{};
+    double meanTurnMm = 0;
   };
 
   CEiTransformerPage();

@@ -9,9 +9,11 @@ std::optional<eng::PanelModel> CEiTransformerPage::Panel(int commandId) const {
   if (commandId != IDC_CALC) return std::nullopt;
   const double density = m_design.ampsPerMm2;
   // d = 1.13·√(I / J), the diameter of a round wire of cross-section I / J.
-  return winding_panel::TransformerWires(
+  eng::PanelModel model = winding_panel::TransformerWires(
       IDC_PRIMARY_WIRE, m_design.primaryAmps, IDC_SECONDARY_WIRE, m_design.secondaryVolts,
       m_design.secondaryAmps, [density](double amps) { return EiWireMm(amps, density); });
+  winding_panel::AddTransformerChecks(model, m_design);
+  return model;
 }
 
 }  // namespace ohm

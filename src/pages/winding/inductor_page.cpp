@@ -50,7 +50,7 @@ void CInductorPage::OnCalc() {
   }
 
   const BrooksCoil coil = DesignBrooksCoil(microhenry, m_resistance);
-  m_design = Design{coil.wireMm};
+  m_design = Design{coil.wireMm, microhenry};
   m_height = FormatNumber("%.2fmm", coil.sideMm);
   m_turns = FormatNumber("%.0f", coil.turns);
   m_wireDiameter = FormatNumber("%.2f", coil.wireMm);

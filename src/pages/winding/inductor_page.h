@@ -20,6 +20,7 @@ class CInductorPage : public CCalcPage, public ids::InductorPage {
   // before the page's rounding.
   struct Design {
     double wireMm = 0;
+    double inductanceUh = 0;
   };
 
   CInductorPage();

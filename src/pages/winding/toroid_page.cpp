@@ -111,8 +111,13 @@ void CToroidPage::OnCalc() {
     m_secondaryTurns[i] = RoundThroughText(kTurnsFormat, design.secondaries.turns[i]);
     m_secondaryWire[i] = RoundThroughText(kWireFormat, design.secondaries.wireMm[i]);
   }
-  m_design =
-      Design{m_currentDensity, m_ratedPower / m_primaryVolts, m_secondaryVolts, m_secondaryAmps};
+  m_design = Design{m_currentDensity,
+                    m_ratedPower / m_primaryVolts,
+                    m_secondaryVolts,
+                    m_secondaryAmps,
+                    design.primaryTurns,
+                    design.secondaries.turns,
+                    2 * m_height + (m_outerDiameter - m_innerDiameter)};
   UpdateData(false);
 }
 

@@ -23,6 +23,11 @@ class CToroidPage : public CCalcPage, public ids::ToroidPage {
     double primaryAmps = 0;
     std::array<double, kToroidGroups> secondaryVolts{};
     std::array<double, kToroidGroups> secondaryAmps{};
+    // For the windings' resistance: the turns, and the length of a turn around the core's
+    // section (the innermost turn, 2·H + (OD − ID)).
+    double primaryTurns = 0;
+    std::array<double, kToroidGroups> secondaryTurns{};
+    double meanTurnMm = 0;
   };
 
   CToroidPage();

@@ -9,9 +9,11 @@ std::optional<eng::PanelModel> CToroidPage::Panel(int commandId) const {
   if (commandId != IDC_CALC) return std::nullopt;
   const double density = m_design.ampsPerMm2;
   // The page sizes the wire as √(I / (π·J)).
-  return winding_panel::TransformerWires(
+  eng::PanelModel model = winding_panel::TransformerWires(
       IDC_PRIMARY_WIRE, m_design.primaryAmps, IDC_SECONDARY_WIRE, m_design.secondaryVolts,
       m_design.secondaryAmps, [density](double amps) { return ToroidWireMm(amps, density); });
+  winding_panel::AddTransformerChecks(model, m_design);
+  return model;
 }
 
 }  // namespace ohm
