@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -165,12 +167,46 @@ void EngineeringPanel::BuildWidgets() {
   auto* layout = new QVBoxLayout;
   outer->addLayout(layout, 1);
 
+  // The first line: the title, and the buttons at its right.
+  auto* header = new QHBoxLayout;
+  header->setContentsMargins(0, 0, 0, 0);
   m_title = new QLabel(m_panel);
-  m_title->setWordWrap(true);
   QFont bold = m_title->font();
   bold.setBold(true);
   m_title->setFont(bold);
-  layout->addWidget(m_title);
+  header->addWidget(m_title, 1);
+  m_buttons = new QWidget(m_panel);
+  auto* buttons = new QHBoxLayout(m_buttons);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  auto addButton = [&](const QString& text, const QString& tip) {
+    auto* button = new QPushButton(text, m_buttons);
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+    return button;
+  };
+  m_copy =
+      addButton(QStringLiteral("复制表格"), QStringLiteral("表头与各行复制为制表符分隔的文本"));
+  connect(m_copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+  m_export = addButton(QStringLiteral("导出"), QStringLiteral("保存为图片、数据或报告"));
+  auto* menu = new QMenu(m_export);
+  const std::pair<const char*, const char*> kinds[] = {
+      {"png", "图片 (PNG)…"},
+      {"svg", "矢量图 (SVG)…"},
+      {"csv", "数据 (CSV)…"},
+      {"pdf", "报告 (PDF)…"},
+  };
+  for (const auto& [kind, text] : kinds) {
+    const QString suffix = QString::fromLatin1(kind);
+    QAction* action =
+        menu->addAction(QString::fromUtf8(text), this, [this, suffix] { Export(suffix); });
+    action->setData(suffix);
+    m_exportActions.push_back(action);
+  }
+  m_export->setMenu(menu);
+  header->addWidget(m_buttons);
+  layout->addLayout(header);
 
   m_split = new QSplitter(Qt::Vertical, m_panel);
   m_split->setChildrenCollapsible(false);
@@ -227,40 +263,21 @@ void EngineeringPanel::BuildWidgets() {
   layout->addWidget(m_warning);
   // Takes the room the chart and the table leave when there is nothing to show yet.
   layout->addStretch(0);
-  m_buttons = new QWidget(m_panel);
-  auto* buttons = new QHBoxLayout(m_buttons);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  auto addButton = [&](const QString& text, const QString& tip, auto action) {
-    auto* button = new QPushButton(text, m_buttons);
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    buttons->addWidget(button);
-    return button;
-  };
-  m_copy = addButton(QStringLiteral("复制表格"), QStringLiteral("表头与各行复制为制表符分隔的文本"),
-                     [this] { CopyTable(); });
-  const std::pair<const char*, const char*> kinds[] = {
-      {"png", "图片：本页名称、输入、曲线与标注"},
-      {"svg", "矢量图：与 PNG 相同"},
-      {"csv", "表格：曲线数据与元件表"},
-      {"pdf", "报告：输入与结果、元件表与曲线"},
-  };
-  for (const auto& [kind, tip] : kinds) {
-    const QString suffix = QString::fromLatin1(kind);
-    m_exports.push_back(addButton(QStringLiteral("导出") + suffix.toUpper(), QString::fromUtf8(tip),
-                                  [this, suffix] { Export(suffix); }));
-  }
-  layout->addWidget(m_buttons);
   m_panel->hide();
 }
 
 std::vector<QPushButton*> EngineeringPanel::Buttons() const {
   std::vector<QPushButton*> all;
   if (m_copy != nullptr) all.push_back(m_copy);
-  all.insert(all.end(), m_exports.begin(), m_exports.end());
+  if (m_export != nullptr) all.push_back(m_export);
   return all;
+}
+
+QAction* EngineeringPanel::ExportAction(const QString& kind) const {
+  for (QAction* action : m_exportActions) {
+    if (action->data().toString() == kind) return action;
+  }
+  return nullptr;
 }
 
 void EngineeringPanel::SetVisible(bool visible) {
@@ -375,7 +392,7 @@ void EngineeringPanel::Refresh() {
   m_split->setVisible(curves || parts);
   m_buttons->setVisible(model != nullptr);
   m_copy->setEnabled(parts);
-  for (QPushButton* button : m_exports) button->setEnabled(curves || parts);
+  m_export->setEnabled(curves || parts);
   m_scale = 0;  // the splitter's sizes again, for this page's table
   ApplyScale();
 }
@@ -438,22 +455,32 @@ void EngineeringPanel::ApplyScale() {
   m_title->setFont(bold);
   m_warning->setFont(bold);
   const QFontMetrics metrics(m_table->font());
+  const int rowHeight = metrics.height() + px(4);
   m_table->verticalHeader()->setMinimumSectionSize(1);
-  m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + px(5));
-  for (int row = 0; row < m_table->rowCount(); ++row) {
-    m_table->setRowHeight(row, metrics.height() + px(5));
-  }
-  // The table as tall as its header and its rows up to six, or as the user left it.
+  m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
+  for (int row = 0; row < m_table->rowCount(); ++row) m_table->setRowHeight(row, rowHeight);
+  m_chart->setMinimumHeight(px(40));
+  // The pane laid out at its new size first, so that the splitter's height is the one it has.
+  m_panel->layout()->activate();
+  // The table as tall as its header and its rows up to six (and the scroll bar under them when
+  // its columns are wider than the pane), or as the user left it; the chart takes the rest.
   const int frame = 2 * m_table->frameWidth();
-  const int header = m_table->horizontalHeader()->sizeHint().height();
-  // Every row up to six; the chart takes what fewer rows leave.
+  QHeaderView* columns = m_table->horizontalHeader();
+  int wide = 0;
+  for (int c = 0; c < m_table->columnCount(); ++c) {
+    wide += std::max(static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(c),
+                     columns->sectionSizeHint(c));
+  }
+  const int scrollBar =
+      wide > m_table->width() - frame ? m_table->horizontalScrollBar()->sizeHint().height() : 0;
+  const int header = columns->sizeHint().height();
   const int shown = std::clamp(m_table->rowCount(), 1, kTableRows);
-  const int rows = shown * (metrics.height() + px(5));
-  const int fit = header + rows + frame;
-  const int table = m_tableBase > 0 ? px(m_tableBase) : fit;
-  m_table->setMinimumHeight(header + (metrics.height() + px(5)) + frame);
-  const int total = std::max(1, m_split->height());
-  m_split->setSizes({std::max(1, total - table - m_split->handleWidth()), table});
+  const int fit = header + shown * rowHeight + scrollBar + frame;
+  const int total = std::max(1, m_split->height() - m_split->handleWidth());
+  const int table = std::min(m_tableBase > 0 ? px(m_tableBase) : fit,
+                             total - m_chartBox->minimumSizeHint().height());
+  m_table->setMinimumHeight(header + rowHeight + scrollBar + frame);
+  m_split->setSizes({std::max(1, total - table), std::max(1, table)});
 }
 
 void EngineeringPanel::PlaceToggle() {

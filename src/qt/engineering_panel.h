@@ -19,6 +19,7 @@
 
 #include "qt/panel_export.h"
 
+class QAction;
 class QLabel;
 class QSplitter;
 class QTableWidget;
@@ -104,7 +105,9 @@ class EngineeringPanel : public QObject {
   CurveChart* Chart() const { return m_chart; }
   QSplitter* Splitter() const { return m_split; }
   QWidget* Handle() const { return m_handle; }
-  std::vector<QPushButton*> Buttons() const;
+  std::vector<QPushButton*> Buttons() const;  // "复制表格", "导出"
+  // The entry of the export menu for "png", "svg", "csv" or "pdf".
+  QAction* ExportAction(const QString& kind) const;
 
   static constexpr int kDefaultWidth = 520;  // the pane at zoom 1
   static constexpr int kMinWidth = 300;
@@ -147,7 +150,8 @@ class EngineeringPanel : public QObject {
   QLabel* m_warning = nullptr;
   QWidget* m_buttons = nullptr;
   QPushButton* m_copy = nullptr;
-  std::vector<QPushButton*> m_exports;  // PNG, SVG, CSV, PDF
+  QPushButton* m_export = nullptr;        // with a menu:
+  std::vector<QAction*> m_exportActions;  // PNG, SVG, CSV, PDF
   FileChooser m_chooseFile;
   bool m_visible = false;
   bool m_paneShown = false;

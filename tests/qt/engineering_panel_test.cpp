@@ -213,17 +213,28 @@ TEST_F(EngineeringPanelTest, TheHandleMovesTheBorderBetweenPageAndPane) {
 
 TEST_F(EngineeringPanelTest, AtTheNormalSizeTheTableShowsSixRows) {
   panel->SetVisible(true);
-  ComputeCrossover3();
-  QTableWidget* table = panel->Table();
-  ASSERT_GE(table->rowCount(), 6);
-  EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
-  const int sixth = table->rowViewportPosition(5) + table->rowHeight(5);
-  EXPECT_LE(sixth, table->viewport()->height())
-      << "six rows need " << sixth << " px, the table shows " << table->viewport()->height();
-  EXPECT_GT(panel->Chart()->height(), 80) << "and the chart keeps room above it";
+  // The three-way crossover (twelve rows), and the differential filter, whose columns are wider
+  // than the pane and whose notes take two lines under it.
+  for (const bool differential : {false, true}) {
+    if (differential) {
+      Play(Nav::IDC_NAV_DIFF_LPF, 148,
+           R"([{"set":"IDC_GAIN","value":"1"},{"set":"IDC_FREQUENCY","value":"20"},
+               {"set":"IDC_C5","value":"1000"},{"set":"IDC_C2","value":"10000"},
+               {"click":"IDC_CALC"}])");
+    } else {
+      ComputeCrossover3();
+    }
+    QTableWidget* table = panel->Table();
+    ASSERT_GE(table->rowCount(), 6);
+    EXPECT_DOUBLE_EQ(view->Zoom(), 1.0);
+    const int sixth = table->rowViewportPosition(5) + table->rowHeight(5);
+    EXPECT_LE(sixth, table->viewport()->height())
+        << "six rows need " << sixth << " px, the table shows " << table->viewport()->height();
+    EXPECT_GE(panel->Chart()->height(), 40) << "and the chart keeps room above it";
+  }
   // The two are parted by a splitter.
   ASSERT_NE(panel->Splitter(), nullptr);
-  EXPECT_EQ(panel->Splitter()->indexOf(table), 1);
+  EXPECT_EQ(panel->Splitter()->indexOf(panel->Table()), 1);
 }
 
 TEST_F(EngineeringPanelTest, F6StepsThroughNavigationPageAndPane) {
@@ -391,7 +402,8 @@ TEST_F(EngineeringPanelTest, ExportsAreMadeToBeHandedOn) {
     suggested = path;
     return dir.filePath(QStringLiteral("chosen.png"));
   });
-  Click(Button(QStringLiteral("导出PNG")));
+  ASSERT_NE(panel->ExportAction(QStringLiteral("png")), nullptr);
+  panel->ExportAction(QStringLiteral("png"))->trigger();
   EXPECT_EQ(asked, QStringLiteral("导出图片"));
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   EXPECT_TRUE(suggested.startsWith(documents)) << suggested.toStdString();
