@@ -62,6 +62,15 @@ std::string Decimals(double value, int decimals) {
   return out;
 }
 
+// A deviation in per cent to two decimals, rounded as the panel's table rounds it (halves away
+// from zero), so that the file and the window read the same figure.
+std::string Percent(double percent) {
+  if (!std::isfinite(percent)) return {};
+  const double hundredths = std::round(std::abs(percent) * 100);
+  if (hundredths == 0) return "0.00";
+  return (percent < 0 ? "-" : "") + Decimals(hundredths / 100, 2);
+}
+
 std::string Ordinate(double value, const std::string& unit) {
   return unit == "dB" ? Decimals(value, 2) : Number(value, 4);
 }
@@ -155,11 +164,62 @@ void Parts(std::string& out, const PanelModel& model) {
           if (result == nullptr || !std::isfinite(result->value)) continue;
           cells[5 + 2 * q] = Number(result->value, 4);
           const std::optional<double> deviation = DeviationOf(result->deviationPct);
-          if (deviation) cells[6 + 2 * q] = Decimals(*deviation, 2);
+          if (deviation) cells[6 + 2 * q] = Percent(*deviation);
         }
       }
       Row(out, cells);
     }
+  }
+}
+
+// Each standard set a row: its series, every part in the prefixed unit its first set reads in
+// ("C1 (nF)"), every key result with its deviation and its least and greatest value over the
+// tolerances, and whether it is the recommended one.
+void Sets(std::string& out, const PanelModel& model) {
+  const PartSet& first = model.sets.front();
+  std::vector<std::string> header{"组"};
+  std::vector<PrefixedValue> partUnits;
+  for (const SetPart& part : first.parts) {
+    partUnits.push_back(WithPrefix(part.value, part.unit));
+    header.push_back(Heading(PartLabel(part.name), partUnits.back().unit));
+  }
+  for (const SetResult& result : first.results) {
+    header.push_back(Heading(result.name, result.unit));
+    header.push_back(result.name + " 偏差 (%)");
+    header.push_back(Heading(result.name + " 最小", result.unit));
+    header.push_back(Heading(result.name + " 最大", result.unit));
+  }
+  header.push_back("推荐");
+  Row(out, header);
+  for (const PartSet& set : model.sets) {
+    std::vector<std::string> cells{set.series};
+    for (std::size_t i = 0; i < partUnits.size(); ++i) {
+      cells.push_back(i < set.parts.size() ? Number(set.parts[i].value / partUnits[i].factor, 4)
+                                           : std::string());
+    }
+    for (std::size_t i = 0; i < first.results.size(); ++i) {
+      if (i >= set.results.size()) {
+        cells.insert(cells.end(), 4, std::string());
+        continue;
+      }
+      const SetResult& result = set.results[i];
+      const bool known = std::isfinite(result.value);
+      cells.push_back(Number(result.value, 4));
+      cells.push_back(known ? Percent(result.deviationPct) : std::string());
+      cells.push_back(Number(result.min, 4));
+      cells.push_back(Number(result.max, 4));
+    }
+    cells.push_back(set.recommended ? "是" : "");
+    Row(out, cells);
+  }
+}
+
+// Each check of a rating or a limit a row, with its verdict in words.
+void Checks(std::string& out, const PanelModel& model) {
+  Row(out, {"检查", "值", "单位", "限值", "结论", "通过"});
+  for (const Check& check : model.checks) {
+    Row(out, {check.name, Number(check.value, 4), check.unit, Number(check.limit, 4), check.text,
+              check.ok ? "是" : "否"});
   }
 }
 
@@ -191,6 +251,14 @@ std::string PanelCsv(const PanelModel& model) {
   if (!model.parts.empty()) {
     separate();
     Parts(out, model);
+  }
+  if (!model.sets.empty()) {
+    separate();
+    Sets(out, model);
+  }
+  if (!model.checks.empty()) {
+    separate();
+    Checks(out, model);
   }
   // The markers as the chart shows them, a crossover's points among them.
   const std::vector<MarkerView> markers = BuildChartView(model).markers;

@@ -64,6 +64,33 @@ TEST(PanelExport, CsvOfATableAloneAndOfTimes) {
   EXPECT_EQ(PanelCsv(PanelModel{}), "\xEF\xBB\xBF");
 }
 
+TEST(PanelExport, CsvHoldsTheSetsAndTheChecksAfterTheParts) {
+  PanelModel model;
+  PartSet e6{"E6", {}, {}, false};
+  e6.parts = {{"C1", 2.2e-8, "F", "E6", 20}, {"R1", 1e4, "Ω", "", 1}};
+  e6.results = {{"fc", 1072.9, "Hz", 7.295, 851.6, 1412.4},
+                {"Q", 0.7416, "", 4.88, 0.6048, 0.9083}};
+  PartSet e12 = e6;
+  e12.series = "E12";
+  e12.parts[0].value = 2.7e-8;
+  e12.results[0] = {"fc", std::nan(""), "Hz", std::nan(""), std::nan(""), std::nan("")};
+  e12.recommended = true;
+  model.sets = {e6, e12};
+  model.checks.push_back({"P(R1)", 3.2, "W", 5, true, "额定 5 W"});
+  model.checks.push_back({"v(port)", 21.5, "m/s", 17, false, "超过 17 m/s, 会有气流噪声"});
+  EXPECT_EQ(PanelCsv(model),
+            "\xEF\xBB\xBF"
+            "组,C1 (nF),R1 (kΩ),fc (Hz),fc 偏差 (%),fc 最小 (Hz),fc 最大 (Hz),Q,Q 偏差 (%),Q 最小,"
+            "Q 最大,推荐\r\n"
+            "E6,22,10,1073,7.30,851.6,1412,0.7416,4.88,0.6048,0.9083,\r\n"
+            // A result that cannot be computed: every figure of it left empty.
+            "E12,27,10,,,,,0.7416,4.88,0.6048,0.9083,是\r\n"
+            "\r\n"
+            "检查,值,单位,限值,结论,通过\r\n"
+            "P(R1),3.2,W,5,额定 5 W,是\r\n"
+            "v(port),21.5,m/s,17,\"超过 17 m/s, 会有气流噪声\",否\r\n");
+}
+
 TEST(PanelExport, CsvQuotesWhatWouldSplitAField) {
   PanelModel model;
   PartRow part{1, "R \"a\", b", 1000, "Ω", {}};
