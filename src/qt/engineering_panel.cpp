@@ -109,6 +109,7 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
   m_toggle = new PanelToggle(QStringLiteral("工程面板"), &m_window);
   m_toggle->setObjectName(QStringLiteral("engineeringPanelToggle"));
   m_toggle->setCheckable(true);
+  m_toggle->setAccessibleName(QStringLiteral("工程面板"));
   m_toggle->setFocusPolicy(Qt::TabFocus);
   connect(m_toggle, &QPushButton::clicked, this, [this](bool on) { SetVisible(on); });
   auto addShortcut = [this](const QKeySequence& keys, auto action) {
@@ -215,6 +216,7 @@ void EngineeringPanel::BuildWidgets() {
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->setSpacing(2);
   m_chart = new CurveChart(m_chartBox);
+  m_chart->setAccessibleName(QStringLiteral("响应曲线"));
   // A chart of another size may take more or fewer ticks.
   m_chart->installEventFilter(this);
   chartLayout->addWidget(m_chart, 1);
@@ -228,6 +230,7 @@ void EngineeringPanel::BuildWidgets() {
   m_split->addWidget(m_chartBox);
 
   m_table = new QTableWidget(0, 0, m_split);
+  m_table->setAccessibleName(QStringLiteral("标准元件"));
   m_table->verticalHeader()->hide();
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -377,12 +380,16 @@ void EngineeringPanel::Refresh() {
   m_shownPage = pageId;
   m_shown = model;
   m_title->setText(model == nullptr ? PanelWaiting() : PanelTitleText());
-  FillTable();
-  FillChart();
-  const QStringList notes = model != nullptr ? PanelNotes(*model) : QStringList();
+  // The view built once for the table, the chart at its present size, the notes and warnings.
+  const eng::PanelView view =
+      model != nullptr ? eng::BuildPanelView(*model, RoomFor(m_chart->size(), m_chart->font()))
+                       : eng::PanelView{};
+  FillTable(TableOf(view.table));
+  ShowChart(model != nullptr ? ChartOf(view.chart, *model, DarkWindow()) : ChartContent{}, false);
+  const QStringList notes = LinesOf(view.notes);
   m_note->setText(notes.join(QLatin1Char('\n')));
   m_note->setVisible(!notes.isEmpty());
-  const QStringList warnings = model != nullptr ? PanelWarnings(*model) : QStringList();
+  const QStringList warnings = LinesOf(view.warnings);
   m_warning->setText(warnings.join(QLatin1Char('\n')));
   m_warning->setVisible(!warnings.isEmpty());
   const bool curves = model != nullptr && !model->curves.empty();
@@ -397,12 +404,10 @@ void EngineeringPanel::Refresh() {
   ApplyScale();
 }
 
-void EngineeringPanel::FillTable() {
+void EngineeringPanel::FillTable(const TableContent& table) {
   m_table->clear();
   m_table->setRowCount(0);
   m_table->setColumnCount(0);
-  if (m_shown == nullptr) return;
-  const TableContent table = PanelTable(*m_shown);
   m_table->setColumnCount(static_cast<int>(table.columns.size()));
   m_table->setHorizontalHeaderLabels(table.columns);
   m_table->setRowCount(static_cast<int>(table.rows.size()));
@@ -414,15 +419,19 @@ void EngineeringPanel::FillTable() {
   }
 }
 
+bool EngineeringPanel::DarkWindow() const {
+  return m_window.palette().color(QPalette::Window).lightness() < 128;
+}
+
 void EngineeringPanel::FillChart(bool sameCurves) {
   if (m_shown == nullptr || m_shown->curves.empty()) {
-    m_chart->Show(ChartContent{});
-    m_readout->setProperty("captions", QString());
-    m_readout->clear();
+    ShowChart(ChartContent{}, sameCurves);
     return;
   }
-  const bool dark = m_window.palette().color(QPalette::Window).lightness() < 128;
-  const ChartContent content = PanelChart(*m_shown, dark, m_chart->size(), m_chart->font());
+  ShowChart(PanelChart(*m_shown, DarkWindow(), m_chart->size(), m_chart->font()), sameCurves);
+}
+
+void EngineeringPanel::ShowChart(const ChartContent& content, bool sameCurves) {
   m_chart->Show(content, sameCurves);
   if (sameCurves) return;
   QStringList captions;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt/panel_drawing.h"
 #include "qt/panel_export.h"
 
 class QAction;
@@ -123,8 +124,11 @@ class EngineeringPanel : public QObject {
   void ShowPane(bool shown);
   void UpdateToggle();
   void ApplyScale();
-  void FillTable();
+  void FillTable(const TableContent& table);
+  // The chart again for its present size (`sameCurves`: only the room changed).
   void FillChart(bool sameCurves = false);
+  void ShowChart(const ChartContent& content, bool sameCurves);
+  bool DarkWindow() const;
   void CopyTable();
   void Export(const QString& kind);
   ExportContent Contents() const;

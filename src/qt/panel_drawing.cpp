@@ -30,8 +30,7 @@ ChartAxis AxisFrom(const eng::AxisView& view, const std::string& curveUnit) {
 
 }  // namespace
 
-TableContent PanelTable(const eng::PanelModel& model) {
-  const eng::TableView view = eng::BuildTableView(model);
+TableContent TableOf(const eng::TableView& view) {
   TableContent table;
   for (const std::string& column : view.columns) table.columns << ToQt(column);
   for (const auto& row : view.rows) {
@@ -42,15 +41,22 @@ TableContent PanelTable(const eng::PanelModel& model) {
   return table;
 }
 
-ChartContent PanelChart(const eng::PanelModel& model, bool dark, QSize size, const QFont& font) {
+QStringList LinesOf(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const std::string& line : lines) out << ToQt(line);
+  return out;
+}
+
+eng::PlotRoom RoomFor(QSize size, const QFont& font) {
+  // The plot's room in lines of the label font: the chart less its margins (about four
+  // characters for the y labels, the titles' line above the plot and the labels' below).
+  const double line = std::max(1.0, QFontMetricsF(font).height());
+  return {std::max(1.0, size.width() / line - 4), std::max(1.0, size.height() / line - 2.5)};
+}
+
+ChartContent ChartOf(const eng::ChartView& view, const eng::PanelModel& model, bool dark) {
   ChartContent chart;
   if (model.curves.empty()) return chart;
-  // The plot's room in lines of the label font: the chart less its margins (about four
-  // characters for the y labels, a line above and one below the plot).
-  const double line = std::max(1.0, QFontMetricsF(font).height());
-  const eng::PlotRoom room{std::max(1.0, size.width() / line - 4),
-                           std::max(1.0, size.height() / line - 2.5)};
-  const eng::ChartView view = eng::BuildChartView(model, room);
   const eng::Palette palette = dark ? eng::Palette::kDark : eng::Palette::kLight;
   chart.x = AxisFrom(view.x, model.curves.front().x);
   chart.y = AxisFrom(view.y, model.curves.front().y);
@@ -71,6 +77,7 @@ ChartContent PanelChart(const eng::PanelModel& model, bool dark, QSize size, con
     drawn.label = ToQt(series.label);
     drawn.colour = colour;
     drawn.dashed = series.dashed;
+    drawn.points.reserve(series.points.size());
     for (const auto& [x, y] : series.points) drawn.points.emplace_back(x, y);
     chart.series.push_back(std::move(drawn));
   }
@@ -79,6 +86,15 @@ ChartContent PanelChart(const eng::PanelModel& model, bool dark, QSize size, con
     chart.markers.push_back({view.x, view.y, ToQt(view.caption), marker});
   }
   return chart;
+}
+
+TableContent PanelTable(const eng::PanelModel& model) {
+  return TableOf(eng::BuildTableView(model));
+}
+
+ChartContent PanelChart(const eng::PanelModel& model, bool dark, QSize size, const QFont& font) {
+  if (model.curves.empty()) return {};
+  return ChartOf(eng::BuildChartView(model, RoomFor(size, font)), model, dark);
 }
 
 QStringList PanelNotes(const eng::PanelModel& model) {

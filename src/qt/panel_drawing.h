@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engineering/panel_model.h"
+#include "engineering/panel_view.h"
 #include "qt/curve_chart.h"
 
 namespace ohm::qt {
@@ -18,6 +19,13 @@ struct TableContent {
   QStringList columns;
   std::vector<QStringList> rows;
 };
+
+// The parts of a view built once (engineering/panel_view.h), in Qt's types.
+TableContent TableOf(const eng::TableView& view);
+ChartContent ChartOf(const eng::ChartView& view, const eng::PanelModel& model, bool dark);
+QStringList LinesOf(const std::vector<std::string>& lines);
+// The room of a chart area of `size` pixels whose labels are drawn with `font`, in lines.
+eng::PlotRoom RoomFor(QSize size, const QFont& font);
 
 TableContent PanelTable(const eng::PanelModel& model);
 // The chart for a chart area of `size` pixels whose labels are drawn with `font` (the view then
