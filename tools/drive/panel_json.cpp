@@ -1,5 +1,6 @@
 #include "drive/panel_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -32,7 +33,7 @@ json ColoursJson(eng::SeriesRole role) {
               {"dark", eng::HexColour(eng::RoleColour(role, eng::Palette::kDark))}};
 }
 
-json ChartJson(const eng::ChartView& chart) {
+json ChartJson(const eng::ChartView& chart, const eng::PanelModel& model) {
   json series = json::array();
   for (const eng::SeriesView& s : chart.series) {
     json entry{{"curve", s.curve},
@@ -41,6 +42,11 @@ json ChartJson(const eng::ChartView& chart) {
                {"dashed", s.dashed},
                {"colour", ColoursJson(s.role)}};
     if (!s.band.empty()) entry["band"] = s.band;
+    // A series drawn from a curve that "curves" does not hold (a standard set's response over
+    // the ideal one) carries its own points, so that the answer holds all a window draws.
+    const bool listed = std::any_of(model.curves.begin(), model.curves.end(),
+                                    [&](const eng::Curve& curve) { return curve.name == s.curve; });
+    if (!listed) entry["points"] = s.points;
     series.push_back(entry);
   }
   json markers = json::array();
@@ -160,7 +166,7 @@ json PanelJson(const eng::PanelModel& model) {
   // What every front end draws of it, as it reads.
   const eng::PanelView view = eng::BuildPanelView(model);
   out["title"] = view.title;
-  out["chart"] = ChartJson(view.chart);
+  out["chart"] = ChartJson(view.chart, model);
   out["table"] = TableJson(view.table);
   if (!view.sets.rows.empty()) {
     out["set_table"] = TableJson(view.sets);
