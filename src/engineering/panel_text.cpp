@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engineering/series_roles.h"
+
 namespace ohm::eng {
 namespace {
 
@@ -42,20 +44,9 @@ std::string FormatQuantity(double value, std::string_view unit) {
 }
 
 std::string_view CurveLabel(std::string_view key) {
-  static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
-      {"response", "频率响应"},
-      {"low", "低音"},
-      {"mid", "中音"},
-      {"high", "高音"},
-      {"sum", "合成"},
-      {"driver", "单元阻抗"},
-      {"driver+zobel", "加补偿后"},
-      {"voltage", "电容电压"},
-  };
-  for (const auto& [name, label] : kLabels) {
-    if (name == key) return label;
-  }
-  return key;
+  // The legend's names are the roles' (series_roles.h), written once there.
+  const SeriesRole role = RoleOf(key);
+  return role == SeriesRole::kOther ? key : RoleLabel(role);
 }
 
 std::string PartLabel(std::string_view name) {
