@@ -40,13 +40,44 @@ struct Frame {
   QPointF Map(QPointF value) const { return {X(value.x()), Y(value.y())}; }
 };
 
+double EntryWidth(const QFontMetricsF& metrics, const ChartSeries& series, double scale) {
+  return 22 * scale + metrics.horizontalAdvance(series.label) + 10 * scale;
+}
+
 // The legend's entries in one line above the plot, beside the y axis' title.
 double LegendWidth(const QFontMetricsF& metrics, const ChartContent& content, double scale) {
   double width = 0;
-  for (const ChartSeries& series : content.series) {
-    width += 22 * scale + metrics.horizontalAdvance(series.label) + 10 * scale;
-  }
+  for (const ChartSeries& series : content.series) width += EntryWidth(metrics, series, scale);
   return width;
+}
+
+// The room between the axes' titles in the line above the plot.
+double TitlesGap(const QFontMetricsF& metrics, const ChartContent& content, double scale,
+                 double width) {
+  return width - metrics.horizontalAdvance(content.y.title) -
+         metrics.horizontalAdvance(content.x.title) - 6 * 4 * scale;
+}
+
+// A legend too wide for that line gets lines of its own under it: the entries of each.
+std::vector<std::vector<std::size_t>> LegendRows(const QFontMetricsF& metrics,
+                                                 const ChartContent& content, double scale,
+                                                 double width) {
+  std::vector<std::vector<std::size_t>> rows;
+  if (content.series.size() < 2 ||
+      LegendWidth(metrics, content, scale) <= TitlesGap(metrics, content, scale, width)) {
+    return rows;
+  }
+  double used = width;
+  for (std::size_t i = 0; i < content.series.size(); ++i) {
+    const double entry = EntryWidth(metrics, content.series[i], scale);
+    if (rows.empty() || used + entry > width) {
+      rows.emplace_back();
+      used = 0;
+    }
+    rows.back().push_back(i);
+    used += entry;
+  }
+  return rows;
 }
 
 Frame Layout(const QRectF& area, const ChartContent& content, const QFontMetricsF& metrics,
@@ -65,10 +96,12 @@ Frame Layout(const QRectF& area, const ChartContent& content, const QFontMetrics
   const double lastLabel =
       content.x.ticks.empty() ? 0 : metrics.horizontalAdvance(content.x.ticks.back().label);
   // The top label is centred on the plot's edge: half a line more above it, clear of the
-  // titles' line.
-  frame.plot = QRectF(area.left() + left, area.top() + 1.5 * line + gap,
+  // titles' line and of the legend's own lines, if it has any.
+  const double legend =
+      static_cast<double>(LegendRows(metrics, content, scale, area.width() - left).size()) * line;
+  frame.plot = QRectF(area.left() + left, area.top() + 1.5 * line + legend + gap,
                       std::max(1.0, area.width() - left - std::max(gap, lastLabel / 2 + gap)),
-                      std::max(1.0, area.height() - 2.5 * line - 3 * gap));
+                      std::max(1.0, area.height() - 2.5 * line - legend - 3 * gap));
   return frame;
 }
 
@@ -188,22 +221,30 @@ void PaintChart(QPainter& painter, const QRectF& area, const ChartContent& conte
   const QRectF top(area.left(), area.top(), area.width(), line);
   painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, content.y.title);
   painter.drawText(top.adjusted(0, 0, -gap, 0), Qt::AlignRight | Qt::AlignVCenter, content.x.title);
-  if (content.series.size() > 1) {
+  auto drawEntry = [&](const ChartSeries& series, double x, double top) {
+    const double y = top + line / 2;
+    QPen pen(series.colour, 2 * scale);
+    if (series.dashed) pen.setDashPattern({4, 3});
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x, y), QPointF(x + 16 * scale, y));
+    painter.setPen(colours.text);
+    const double width = metrics.horizontalAdvance(series.label);
+    painter.drawText(QRectF(x + 22 * scale, top, width + 1, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     series.label);
+    return x + EntryWidth(metrics, series, scale);
+  };
+  const auto rows = LegendRows(metrics, content, scale, area.right() - plot.left());
+  if (content.series.size() > 1 && rows.empty()) {
+    // In the titles' line, right-aligned before the x axis' title.
     const double xTitle = metrics.horizontalAdvance(content.x.title) + 3 * gap;
     double x = area.right() - xTitle - LegendWidth(metrics, content, scale);
     x = std::max(x, area.left() + metrics.horizontalAdvance(content.y.title) + 3 * gap);
-    const double y = area.top() + line / 2;
-    for (const ChartSeries& series : content.series) {
-      QPen pen(series.colour, 2 * scale);
-      if (series.dashed) pen.setDashPattern({4, 3});
-      painter.setPen(pen);
-      painter.drawLine(QPointF(x, y), QPointF(x + 16 * scale, y));
-      x += 22 * scale;
-      painter.setPen(colours.text);
-      const double width = metrics.horizontalAdvance(series.label);
-      painter.drawText(QRectF(x, area.top(), width + 1, line), Qt::AlignLeft | Qt::AlignVCenter,
-                       series.label);
-      x += width + 10 * scale;
+    for (const ChartSeries& series : content.series) x = drawEntry(series, x, area.top());
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double x = plot.left();
+    for (const std::size_t i : rows[r]) {
+      x = drawEntry(content.series[i], x, area.top() + line * static_cast<double>(r + 1));
     }
   }
   painter.restore();

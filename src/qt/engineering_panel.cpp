@@ -237,6 +237,7 @@ void EngineeringPanel::BuildWidgets() {
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setTabKeyNavigation(false);
   m_table->setWordWrap(false);
+  m_table->setTextElideMode(Qt::ElideNone);
   m_table->setFocusPolicy(Qt::StrongFocus);
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   m_table->horizontalHeader()->setStretchLastSection(true);
@@ -480,8 +481,11 @@ void EngineeringPanel::ApplyScale() {
     wide += std::max(static_cast<const QAbstractItemView*>(m_table)->sizeHintForColumn(c),
                      columns->sectionSizeHint(c));
   }
-  const int scrollBar =
-      wide > m_table->width() - frame ? m_table->horizontalScrollBar()->sizeHint().height() : 0;
+  const bool overflow = wide > m_table->width() - frame;
+  const int scrollBar = overflow ? m_table->horizontalScrollBar()->sizeHint().height() : 0;
+  // Columns wider than the pane keep their width and scroll; narrower, the last one fills the
+  // rest (a stretched column squeezed below its text would cut it short).
+  columns->setStretchLastSection(!overflow);
   const int header = columns->sizeHint().height();
   const int shown = std::clamp(m_table->rowCount(), 1, kTableRows);
   const int fit = header + shown * rowHeight + scrollBar + frame;
