@@ -239,8 +239,8 @@ ChartView BuildChartView(const PanelModel& model, PlotRoom room) {
       curves.push_back(&curve);
     }
   }
-  for (const Curve* pointer : curves) {
-    const Curve& curve = *pointer;
+  for (std::size_t index = 0; index < curves.size(); ++index) {
+    const Curve& curve = *curves[index];
     SeriesView series;
     series.curve = curve.name;
     series.role = RoleOf(curve.role.empty() ? curve.name : curve.role);
@@ -249,6 +249,13 @@ ChartView BuildChartView(const PanelModel& model, PlotRoom room) {
                        ? curve.name
                        : std::string(RoleLabel(series.role));
     series.dashed = curve.dashed;
+    // A set's several curves (a crossover's sections and sum) take one legend entry, the
+    // set's name on its first: the dashes in the sections' colours say the rest.
+    if (index > model.curves.size()) {
+      series.label.clear();
+    } else if (index == model.curves.size() && curves.size() > model.curves.size() + 1) {
+      series.label = model.sets[static_cast<std::size_t>(model.selectedSet)].series + " 组";
+    }
     for (const auto& point : curve.points) {
       if (!Finite(point)) continue;
       series.points.push_back(point);

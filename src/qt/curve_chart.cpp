@@ -41,6 +41,7 @@ struct Frame {
 };
 
 double EntryWidth(const QFontMetricsF& metrics, const ChartSeries& series, double scale) {
+  if (series.label.isEmpty()) return 0;  // drawn without a legend entry of its own
   return 22 * scale + metrics.horizontalAdvance(series.label) + 10 * scale;
 }
 
@@ -222,6 +223,7 @@ void PaintChart(QPainter& painter, const QRectF& area, const ChartContent& conte
   painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, content.y.title);
   painter.drawText(top.adjusted(0, 0, -gap, 0), Qt::AlignRight | Qt::AlignVCenter, content.x.title);
   auto drawEntry = [&](const ChartSeries& series, double x, double top) {
+    if (series.label.isEmpty()) return x;
     const double y = top + line / 2;
     QPen pen(series.colour, 2 * scale);
     if (series.dashed) pen.setDashPattern({4, 3});
@@ -306,7 +308,7 @@ void CurveChart::mouseMoveEvent(QMouseEvent* event) {
   const std::string yUnit = m_content.y.unit.toStdString();
   QString text;
   for (const ChartSeries& series : m_content.series) {
-    if (series.points.empty()) continue;
+    if (series.points.empty() || series.label.isEmpty()) continue;
     const auto at = nearest(series.points);
     if (text.isEmpty()) text = QString::fromStdString(eng::FormatQuantity(at->x(), xUnit));
     text += QStringLiteral("   %1 %2")

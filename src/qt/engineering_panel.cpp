@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,7 +36,9 @@
 #include "app/panel_report.h"
 #include "dialog/focus_chain.h"
 #include "engineering/panel_export.h"
+#include "engineering/panel_inputs.h"
 #include "engineering/panel_text.h"
+#include "engineering/panel_view.h"
 #include "qt/curve_chart.h"
 #include "qt/dialog_view.h"
 #include "qt/panel_drawing.h"
@@ -103,6 +109,18 @@ EngineeringPanel::EngineeringPanel(CMainDlg& main, DialogWindow& window, QtDialo
     : QObject(&window), m_main(main), m_window(window), m_view(view), m_remember(remember) {
   m_controller = std::make_unique<eng::PanelController>(m_main.Pages(), &m_main);
   m_controller->OnChanged([this](int) { m_dirty = true; });
+  // The panel's own inputs as the user left them; an entry that is no longer acceptable is
+  // dropped for its default.
+  if (m_remember) {
+    QSettings settings = Settings();
+    eng::PanelInputs inputs;
+    for (const std::string& name : eng::PanelInputNames()) {
+      const QVariant text =
+          settings.value(QStringLiteral("panel/input/") + QString::fromStdString(name));
+      if (text.isValid()) eng::SetPanelInput(inputs, name, text.toString().toStdString());
+    }
+    m_controller->SetInputs(inputs);
+  }
   m_controller->OnCommandEnded([this] { Refresh(); });
 
   // The free cell of the navigation column, beside "补偿/衰减".
@@ -206,7 +224,59 @@ void EngineeringPanel::BuildWidgets() {
     m_exportActions.push_back(action);
   }
   m_export->setMenu(menu);
+  m_buy = addButton(QStringLiteral("选购…"),
+                    QStringLiteral("标准组 (同时取标准值) 与容差范围、额定功率等检查、面板输入"));
+  connect(m_buy, &QPushButton::clicked, this, [this] {
+    m_buyWindow->show();
+    m_buyWindow->raise();
+    m_buyWindow->activateWindow();
+  });
   header->addWidget(m_buttons);
+  // What a builder buys, in a window of its own beside the pane (so that the pane keeps its
+  // chart and its six rows): the standard sets, the checks, the panel's own inputs.
+  m_buyWindow = new QDialog(&m_window);
+  m_buyWindow->setWindowTitle(QStringLiteral("选购：标准组、检查与面板输入"));
+  m_buyWindow->setModal(false);
+  auto* buyLayout = new QVBoxLayout(m_buyWindow);
+  m_tabs = new QTabWidget(m_buyWindow);
+  buyLayout->addWidget(m_tabs);
+  // The standard sets: a row selected is the set the chart draws over the ideal response.
+  auto* setsPage = new QWidget(m_tabs);
+  auto* setsLayout = new QVBoxLayout(setsPage);
+  setsLayout->setContentsMargins(0, 0, 0, 0);
+  m_sets = new QTableWidget(0, 0, setsPage);
+  m_sets->verticalHeader()->hide();
+  m_sets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_sets->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_sets->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_sets->setTabKeyNavigation(false);
+  m_sets->setWordWrap(false);
+  m_sets->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_sets->setToolTip(QStringLiteral("点一行, 图中以虚线画出这一组的响应和容差范围"));
+  connect(m_sets, &QTableWidget::itemSelectionChanged, this, [this] {
+    const QList<QTableWidgetItem*> picked = m_sets->selectedItems();
+    if (picked.isEmpty() || m_shown == nullptr) return;
+    if (m_controller->SelectSet(m_shownPage, picked.front()->row())) Refresh();
+  });
+  setsLayout->addWidget(m_sets, 1);
+  m_setNote = new QLabel(setsPage);
+  m_setNote->setWordWrap(true);
+  m_setNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  setsLayout->addWidget(m_setNote);
+  m_tabs->addTab(setsPage, QStringLiteral("标准组"));
+  m_checks = new QTableWidget(0, 0, m_tabs);
+  m_checks->verticalHeader()->hide();
+  m_checks->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_checks->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_checks->setTabKeyNavigation(false);
+  m_checks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_checks->horizontalHeader()->setStretchLastSection(true);
+  m_tabs->addTab(m_checks, QStringLiteral("检查"));
+  auto* inputsPage = new QWidget(m_tabs);
+  BuildInputs(inputsPage);
+  m_tabs->addTab(inputsPage, QStringLiteral("面板输入"));
+  m_buyWindow->resize(760, 360);
+
   layout->addLayout(header);
 
   m_split = new QSplitter(Qt::Vertical, m_panel);
@@ -274,6 +344,7 @@ std::vector<QPushButton*> EngineeringPanel::Buttons() const {
   std::vector<QPushButton*> all;
   if (m_copy != nullptr) all.push_back(m_copy);
   if (m_export != nullptr) all.push_back(m_export);
+  if (m_buy != nullptr) all.push_back(m_buy);
   return all;
 }
 
@@ -401,6 +472,14 @@ void EngineeringPanel::Refresh() {
   m_buttons->setVisible(model != nullptr);
   m_copy->setEnabled(parts);
   m_export->setEnabled(curves || parts);
+  FillBuy(view);
+  // The failed checks named on the button too, so that they are seen with the window closed.
+  int failed = 0;
+  for (const eng::Check& c : model != nullptr ? model->checks : std::vector<eng::Check>{}) {
+    if (!c.ok) ++failed;
+  }
+  m_buy->setText(failed > 0 ? QStringLiteral("选购… (%1 项不合格)").arg(failed)
+                            : QStringLiteral("选购…"));
   m_scale = 0;  // the splitter's sizes again, for this page's table
   ApplyScale();
 }
@@ -422,6 +501,111 @@ void EngineeringPanel::FillTable(const TableContent& table) {
 
 bool EngineeringPanel::DarkWindow() const {
   return m_window.palette().color(QPalette::Window).lightness() < 128;
+}
+
+namespace {
+
+void FillView(QTableWidget* widget, const eng::TableView& table) {
+  widget->clear();
+  widget->setColumnCount(static_cast<int>(table.columns.size()));
+  QStringList header;
+  for (const std::string& column : table.columns) header << QString::fromStdString(column);
+  widget->setHorizontalHeaderLabels(header);
+  widget->setRowCount(static_cast<int>(table.rows.size()));
+  for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+    const auto& cells = table.rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+      widget->setItem(
+          row, column,
+          new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)])));
+    }
+  }
+}
+
+}  // namespace
+
+void EngineeringPanel::FillBuy(const eng::PanelView& view) {
+  {
+    const QSignalBlocker quiet(m_sets);
+    FillView(m_sets, view.sets);
+    if (view.selectedSet >= 0 && view.selectedSet < m_sets->rowCount())
+      m_sets->selectRow(view.selectedSet);
+  }
+  QStringList notes;
+  for (const std::string& line : view.setNotes) notes << QString::fromStdString(line);
+  m_setNote->setText(notes.join(QLatin1Char('\n')));
+  m_setNote->setVisible(!notes.isEmpty());
+  FillView(m_checks, view.checks);
+  // A failed check's verdict in the palette's warning colour as well as in its words.
+  for (int row = 0; row < m_checks->rowCount(); ++row) {
+    QTableWidgetItem* verdict = m_checks->item(row, 3);
+    if (verdict != nullptr && verdict->text() == QStringLiteral("不合格")) {
+      QFont bold = verdict->font();
+      bold.setBold(true);
+      verdict->setFont(bold);
+      verdict->setForeground(m_panel->palette().color(QPalette::Link));
+    }
+  }
+  int failed = 0;
+  for (const eng::Check& c : m_shown != nullptr ? m_shown->checks : std::vector<eng::Check>{}) {
+    if (!c.ok) ++failed;
+  }
+  m_tabs->setTabText(
+      1, failed > 0 ? QStringLiteral("检查 (%1 项不合格)").arg(failed) : QStringLiteral("检查"));
+  for (const auto& [name, field] : m_inputs) {
+    field->setText(QString::fromStdString(eng::PanelInputText(m_controller->Inputs(), name)));
+  }
+}
+
+void EngineeringPanel::BuildInputs(QWidget* page) {
+  auto* form = new QFormLayout(page);
+  for (const std::string& name : eng::PanelInputNames()) {
+    const eng::PanelInputLabel label = eng::PanelInputLabelOf(name);
+    auto* field = new QLineEdit(page);
+    field->setObjectName(QStringLiteral("panelInput_") + QString::fromStdString(name));
+    if (name.rfind("tolerance_", 0) == 0) field->setPlaceholderText(QStringLiteral("按系列"));
+    if (name == "vin") field->setPlaceholderText(QStringLiteral("本页最低输入电压"));
+    if (name == "series") field->setPlaceholderText(QStringLiteral("E48, E192"));
+    connect(field, &QLineEdit::editingFinished, this, [this, name] { InputEdited(name); });
+    QString text = QString::fromStdString(label.label);
+    if (!label.unit.empty())
+      text += QStringLiteral(" (") + QString::fromStdString(label.unit) + ")";
+    form->addRow(text, field);
+    m_inputs.emplace_back(name, field);
+  }
+  m_inputError = new QLabel(page);
+  m_inputError->setWordWrap(true);
+  m_inputError->hide();
+  form->addRow(m_inputError);
+}
+
+QLineEdit* EngineeringPanel::InputField(const std::string& name) const {
+  for (const auto& [key, field] : m_inputs) {
+    if (key == name) return field;
+  }
+  return nullptr;
+}
+
+void EngineeringPanel::InputEdited(const std::string& name) {
+  QLineEdit* field = InputField(name);
+  if (field == nullptr) return;
+  eng::PanelInputs inputs = m_controller->Inputs();
+  const std::string text = field->text().toStdString();
+  if (text == eng::PanelInputText(inputs, name)) return;
+  if (const auto error = eng::SetPanelInput(inputs, name, text)) {
+    // Said in words under the fields; the field keeps what was typed to be mended.
+    m_inputError->setText(QString::fromStdString(*error));
+    m_inputError->show();
+    return;
+  }
+  m_inputError->hide();
+  if (m_remember) {
+    Settings().setValue(QStringLiteral("panel/input/") + QString::fromStdString(name),
+                        QString::fromStdString(eng::PanelInputText(inputs, name)));
+  }
+  m_controller->SetInputs(inputs);
+  m_dirty = true;
+  Refresh();
 }
 
 void EngineeringPanel::FillChart(bool sameCurves) {

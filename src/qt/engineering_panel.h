@@ -15,13 +15,18 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/panel_drawing.h"
 #include "qt/panel_export.h"
 
 class QAction;
+class QDialog;
 class QLabel;
+class QLineEdit;
+class QTabWidget;
 class QSplitter;
 class QTableWidget;
 class QWidget;
@@ -103,6 +108,14 @@ class EngineeringPanel : public QObject {
   QWidget* Panel() const { return m_panel; }
   QPushButton* Toggle() const { return m_toggle; }
   QTableWidget* Table() const { return m_table; }
+  // What a builder buys, in its window ("选购…"): the tabs 标准组, 检查 and 面板输入, the table of
+  // standard sets (a click on a row draws that set over the ideal response), the checks, and
+  // the panel's own inputs as fields.
+  QDialog* BuyWindow() const { return m_buyWindow; }
+  QTabWidget* Tabs() const { return m_tabs; }
+  QTableWidget* SetsTable() const { return m_sets; }
+  QTableWidget* ChecksTable() const { return m_checks; }
+  QLineEdit* InputField(const std::string& name) const;
   CurveChart* Chart() const { return m_chart; }
   QSplitter* Splitter() const { return m_split; }
   QWidget* Handle() const { return m_handle; }
@@ -125,6 +138,9 @@ class EngineeringPanel : public QObject {
   void UpdateToggle();
   void ApplyScale();
   void FillTable(const TableContent& table);
+  void FillBuy(const eng::PanelView& view);
+  void BuildInputs(QWidget* page);
+  void InputEdited(const std::string& name);
   // The chart again for its present size (`sameCurves`: only the room changed).
   void FillChart(bool sameCurves = false);
   void ShowChart(const ChartContent& content, bool sameCurves);
@@ -150,6 +166,14 @@ class EngineeringPanel : public QObject {
   CurveChart* m_chart = nullptr;
   QLabel* m_readout = nullptr;
   QTableWidget* m_table = nullptr;
+  QDialog* m_buyWindow = nullptr;
+  QPushButton* m_buy = nullptr;
+  QTabWidget* m_tabs = nullptr;
+  QTableWidget* m_sets = nullptr;
+  QLabel* m_setNote = nullptr;
+  QTableWidget* m_checks = nullptr;
+  std::vector<std::pair<std::string, QLineEdit*>> m_inputs;
+  QLabel* m_inputError = nullptr;
   QLabel* m_note = nullptr;
   QLabel* m_warning = nullptr;
   QWidget* m_buttons = nullptr;

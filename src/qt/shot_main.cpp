@@ -9,11 +9,13 @@
 // first modal window a step opens, then closes it), --palette light|dark (default: the
 // desktop's), --font FAMILY (in place of the Song face), --zoom Z (the window at Z times its
 // size), --text yes (prints the page's text as "复制本页" copies it), --panel on (the engineering
-// panel shown), --export DIR (the panel's exports after the steps: DIR/panel.png, .svg, .csv,
-// .pdf). Message boxes are printed on stderr.
+// panel shown), --buy-out FILE (saves the panel's 选购 window after the steps), --export DIR (the
+// panel's exports after the steps: DIR/panel.png, .svg, .csv, .pdf). Message boxes are printed on
+// stderr.
 //   ohmbox-shot --gallery scenarios.jsonl --out DIR   every scenario marked "shot", each on a
 //                                                     fresh window, saved as DIR/page_<N>.png
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QStringList>
@@ -52,6 +54,7 @@ struct Options {
   std::string gallery;
   bool panel = false;
   std::string exportDir;
+  std::string buyOut;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -82,6 +85,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.font = value;
     } else if (name == "--export") {
       options.exportDir = value;
+    } else if (name == "--buy-out") {
+      options.buyOut = value;
     } else if (name == "--panel") {
       options.panel = value == "on";
     } else if (name == "--zoom") {
@@ -143,7 +148,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, options)) {
     std::cerr << "usage: ohmbox-shot --page N [--steps JSON] [--out FILE] [--what window|page]"
                  " [--modal-out FILE] [--geometry ID,ID,...] [--palette light|dark] [--font FAMILY]"
-                 " [--zoom Z] [--text yes] [--list navigation] [--panel on] [--export DIR]\n";
+                 " [--zoom Z] [--text yes] [--list navigation] [--panel on] [--export DIR]"
+                 " [--buy-out FILE]\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -224,6 +230,15 @@ int main(int argc, char** argv) {
         std::cerr << "no " << kind << " export (no panel computed on this page?)\n";
         return 1;
       }
+    }
+  }
+  if (!options.buyOut.empty() && panel.BuyWindow() != nullptr) {
+    panel.BuyWindow()->resize(panel.BuyWindow()->size() * options.zoom);
+    panel.BuyWindow()->show();
+    QApplication::processEvents();
+    if (!panel.BuyWindow()->grab().save(QString::fromStdString(options.buyOut))) {
+      std::cerr << "cannot write " << options.buyOut << '\n';
+      return 1;
     }
   }
   if (!options.out.empty()) {

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -447,6 +449,70 @@ TEST_F(EngineeringPanelTest, ExportsAreMadeToBeHandedOn) {
     EXPECT_TRUE(words.contains(QStringLiteral("标准元件"))) << words.toStdString();
     EXPECT_TRUE(words.contains(panel->Table()->item(0, 3)->text())) << words.toStdString();
   }
+}
+
+// What a builder buys, in its window: the sets' rows (the selected one drawn dashed over the
+// ideal response with its band), a click on another row draws that set, and a panel input typed
+// in its field rebuilds the panel; a value out of range is said in words and changes nothing.
+TEST_F(EngineeringPanelTest, TheBuyWindowPicksASetAndTakesThePanelsInputs) {
+  panel->SetVisible(true);
+  ComputeRc();
+  QApplication::processEvents();
+  QPushButton* buy = Button(QStringLiteral("选购…"));
+  ASSERT_NE(buy, nullptr);
+  Click(buy);
+  QApplication::processEvents();
+  ASSERT_TRUE(panel->BuyWindow()->isVisible());
+  // R 10 kΩ typed, C 1000 pF typed: one set of the typed parts.
+  QTableWidget* sets = panel->SetsTable();
+  ASSERT_EQ(sets->rowCount(), 1);
+  EXPECT_EQ(sets->item(0, 0)->text(), QStringLiteral("所填"));
+  EXPECT_TRUE(sets->item(0, 0)->isSelected());
+  const auto dashed = [&] {
+    int count = 0;
+    for (const auto& series : panel->Chart()->Content().series) count += series.dashed ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(dashed(), 1);
+  EXPECT_FALSE(panel->Chart()->Content().bands.empty());
+  // Every part ±1 %: fc = 1/(2π·10 kΩ·1 nF) = 15.92 kHz moves to fc/1.01² = 15.6 kHz at least.
+  QLineEdit* r = panel->InputField("tolerance_r");
+  QLineEdit* c = panel->InputField("tolerance_c");
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(c, nullptr);
+  r->setText(QStringLiteral("1"));
+  emit r->editingFinished();
+  c->setText(QStringLiteral("1"));
+  emit c->editingFinished();
+  QApplication::processEvents();
+  const int minColumn = 5;  // 组, R, C, fc, fc 偏差, fc 最小
+  EXPECT_EQ(sets->horizontalHeaderItem(minColumn)->text(), QStringLiteral("fc 最小"));
+  EXPECT_EQ(sets->item(0, minColumn)->text(), QStringLiteral("15.6 kHz"));
+  // Out of range: said under the fields, the panel as it was.
+  r->setText(QStringLiteral("80"));
+  emit r->editingFinished();
+  QApplication::processEvents();
+  EXPECT_EQ(sets->item(0, minColumn)->text(), QStringLiteral("15.6 kHz"));
+  bool said = false;
+  for (QLabel* label : panel->BuyWindow()->findChildren<QLabel*>()) {
+    said = said || (!label->isHidden() && label->text().contains(QStringLiteral("电阻容差应在")));
+  }
+  EXPECT_TRUE(said);
+  // The active filter's two sets: a click on the second draws it instead.
+  Play(Nav::IDC_NAV_ACTIVE_FILTER, 149,
+       R"([{"set":"IDC_R1","value":"10000"},{"set":"IDC_R2","value":"10000"},
+           {"set":"IDC_FREQUENCY","value":"1"},{"click":"IDC_LOW_PASS_CALC"}])");
+  ASSERT_EQ(sets->rowCount(), 2);
+  const auto setLabel = [&] {
+    for (const auto& series : panel->Chart()->Content().series) {
+      if (series.dashed) return series.label;
+    }
+    return QString();
+  };
+  EXPECT_EQ(setLabel(), QStringLiteral("E6 组"));
+  sets->selectRow(1);
+  QApplication::processEvents();
+  EXPECT_EQ(setLabel(), QStringLiteral("E12 组"));
 }
 
 }  // namespace
