@@ -1,11 +1,11 @@
 #include "qt/panel_export.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -105,12 +105,15 @@ bool WritePng(const QString& path, const ExportContent& content) {
   QPainter painter(&image);
   DrawPicture(painter, image.size(), content);
   painter.end();
-  return image.save(path, "PNG");
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
 bool WriteSvg(const QString& path, const ExportContent& content) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
   QSvgGenerator generator;
-  generator.setFileName(path);
+  generator.setOutputDevice(&file);
   generator.setSize(QSize(kExportWidth, kExportHeight));
   generator.setViewBox(QRect(0, 0, kExportWidth, kExportHeight));
   generator.setResolution(96);
@@ -119,11 +122,13 @@ bool WriteSvg(const QString& path, const ExportContent& content) {
   QPainter painter;
   if (!painter.begin(&generator)) return false;
   DrawPicture(painter, QSizeF(kExportWidth, kExportHeight), content);
-  return painter.end();
+  return painter.end() && file.commit();
 }
 
 bool WritePdf(const QString& path, const ExportContent& content) {
-  QPdfWriter pdf(path);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter pdf(&file);
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setResolution(96);
   pdf.setTitle(content.pageName);
@@ -223,14 +228,15 @@ bool WritePdf(const QString& path, const ExportContent& content) {
     painter.setPen(Qt::black);
     DrawFlow(painter, QRectF(0, y, page.width(), 0), content.notes, 1, body);
   }
-  return painter.end();
+  // The writer finishes the file when the painter ends; then it goes in place of the old one.
+  return painter.end() && file.commit();
 }
 
 bool WriteBytes(const QString& path, const std::string& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
   const auto size = static_cast<qint64>(bytes.size());
-  return file.write(bytes.data(), size) == size && file.flush();
+  return file.write(bytes.data(), size) == size && file.commit();
 }
 
 ExportContent ExportContentOf(const PanelReport& report, const eng::PanelModel* model) {

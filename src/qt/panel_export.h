@@ -1,7 +1,9 @@
 // The engineering panel's exports, made to be handed on: a picture (PNG at a fixed size, or SVG)
 // with the page's name, its inputs, the chart and the markers' captions; the table and the
 // curves as CSV; a PDF report of the page (name, inputs and results, the parts table, the
-// chart, the notes). Drawn in a light print palette whatever the window's colours.
+// chart, the notes). Drawn in a light print palette whatever the window's colours. Each file is
+// written beside its place and put there only when complete: a failed export leaves an older
+// file of that name as it was.
 #pragma once
 
 #include <QString>

@@ -449,6 +449,12 @@ TEST_F(EngineeringPanelTest, ExportsAreMadeToBeHandedOn) {
     EXPECT_TRUE(words.contains(QStringLiteral("标准元件"))) << words.toStdString();
     EXPECT_TRUE(words.contains(panel->Table()->item(0, 3)->text())) << words.toStdString();
   }
+  // A place that cannot be written: each export says so and leaves nothing behind.
+  for (const char* kind : {"png", "svg", "csv", "pdf"}) {
+    const QString nowhere = dir.filePath(QStringLiteral("missing/c.") + QLatin1String(kind));
+    EXPECT_FALSE(panel->ExportTo(QLatin1String(kind), nowhere)) << kind;
+    EXPECT_FALSE(QFile::exists(nowhere)) << kind;
+  }
 }
 
 // What a builder buys, in its window: the sets' rows (the selected one drawn dashed over the
