@@ -525,6 +525,8 @@ void FillView(QTableWidget* widget, const eng::TableView& table) {
 }  // namespace
 
 void EngineeringPanel::FillBuy(const eng::PanelView& view) {
+  // In the window's zoomed font, as the pane.
+  m_buyWindow->setFont(m_panel->font());
   {
     const QSignalBlocker quiet(m_sets);
     FillView(m_sets, view.sets);
