@@ -16,7 +16,8 @@ std::vector<double> ValuesAround(const ESeries& series, double ideal) {
   for (int exponent = decade - 3; exponent <= decade + 3; ++exponent) {
     for (int m : series.mantissas) {
       const double v = DecimalValue(m, exponent - digits);
-      if (v >= ideal / 1000 && v <= ideal * 1000) values.push_back(v);
+      // Only values a double holds (none of 0 or infinity at the ends of its range).
+      if (v > 0 && std::isfinite(v) && v >= ideal / 1000 && v <= ideal * 1000) values.push_back(v);
     }
   }
   return values;
@@ -33,6 +34,7 @@ std::optional<PartPair> BestPair(const std::string& part, const ESeries& series,
   auto consider = [&](bool parallel, double a, double b) {
     const double value = parallel ? a * b / (a + b) : a + b;
     const double error = ErrorPct(value, ideal);
+    if (!std::isfinite(error)) return;
     if (!found || std::abs(error) < std::abs(best.errorPct)) {
       best.parallel = parallel;
       best.a = a;
@@ -53,6 +55,7 @@ std::optional<PartPair> BestPair(const std::string& part, const ESeries& series,
       if (values[j] >= ideal / 2) consider(true, values[i], values[j]);
     }
   }
+  if (!found) return std::nullopt;
   best.part = part;
   best.series = std::string(series.name);
   best.singleValue = Nearest(series, ideal);

@@ -195,6 +195,13 @@ TEST(Pairs, BestPairAgainstTheSingleValue) {
   EXPECT_EQ(exact->singleErrorPct, 0);
   EXPECT_FALSE(exact->better);
   EXPECT_FALSE(BestPair("R", E24(), 0));
+  // At the ends of the doubles' range every pair found is a real one, or there is none.
+  for (double extreme : {4.9e-324, 1e-310, 1e307, 1.7e308}) {
+    if (const auto p = BestPair("R", E24(), extreme)) {
+      EXPECT_TRUE(std::isfinite(p->value) && p->value > 0) << extreme;
+      EXPECT_TRUE(std::isfinite(p->errorPct)) << extreme;
+    }
+  }
   EXPECT_FALSE(BestPair("R", E24(), std::nan("")));
 }
 

@@ -96,13 +96,18 @@ std::optional<eng::PanelModel> CCompensationPage::Panel(int commandId) const {
     // The amplifier's power split between the resistors and the driver.
     const LPadPowers p =
         LPadPowerSplit(AmplifierRmsVolts(inputs.powerWatts, z), d.padR1Ohms, d.padR2Ohms, z);
-    auto share = [&p](double watts) {
-      return "占功放功率 " + FormatNumber("%.1f", watts / p.inputWatts * 100) + " %";
+    // A share only where the powers can be computed (not at the ends of the doubles' range).
+    auto share = [&p](double watts) -> std::string {
+      const double pct = watts / p.inputWatts * 100;
+      return std::isfinite(pct) ? "占功放功率 " + FormatNumber("%.1f", pct) + " %" : "";
     };
-    eng::Check r1 = eng::PowerCheck("P(R1)", p.r1Watts);
-    r1.text += ", " + share(p.r1Watts);
-    eng::Check r2 = eng::PowerCheck("P(R2)", p.r2Watts);
-    r2.text += ", " + share(p.r2Watts);
+    auto withShare = [&share](eng::Check check, double watts) {
+      const std::string text = share(watts);
+      if (!text.empty()) check.text += ", " + text;
+      return check;
+    };
+    const eng::Check r1 = withShare(eng::PowerCheck("P(R1)", p.r1Watts), p.r1Watts);
+    const eng::Check r2 = withShare(eng::PowerCheck("P(R2)", p.r2Watts), p.r2Watts);
     model.checks.push_back(r1);
     model.checks.push_back(r2);
     model.checks.push_back(eng::InfoCheck("P(单元)", p.driverWatts, "W", share(p.driverWatts)));
