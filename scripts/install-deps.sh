@@ -41,6 +41,8 @@ test_packages=(
   # pictures drawn into bitmaps; googletest's source for the cross-built test programs
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   wine wine64 fonts-wine nsis librsvg2-bin googletest
+  # the version block of ohmbox.exe, read as Explorer shows it
+  libimage-exiftool-perl
 )
 
 packages=("${run_packages[@]}")

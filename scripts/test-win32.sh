@@ -8,7 +8,8 @@
 #   3. runs every case line of tests/cases and tests/e2e/scenarios.jsonl through
 #      ohmbox-drive.exe and compares the answers byte for byte with the Linux runner's (the
 #      engineering panel's 17-digit values nearly: tests/support/answers_compare.cpp),
-#   4. installs the program with its installer and uninstalls it again,
+#   4. installs the program with its installer, has it refuse while the program runs, and
+#      uninstalls it again (tests/win32/installer.sh),
 #   5. runs the end-to-end test of the Win32 window when it is there (tests/win32/e2e.sh).
 # The last line counts what ran: "win32: N passed, M failed".
 #
@@ -124,38 +125,17 @@ else
   echo "win32: ohmbox-drive.exe: answers differ from the Linux runner's: $verdict"
 fi
 
-# The installer, silently: the program, the Start-menu entries and the uninstall entry are
-# there afterwards, and the uninstaller takes all of them away again. (The uninstaller copies
-# itself to a temporary folder and removes the installed one from there, so it is waited for.)
+# The installer, silently: what it installs, its refusal while Ohmbox runs, and the uninstaller
+# (tests/win32/installer.sh).
 setup=$(find "$win_build" -maxdepth 1 -name 'ohmbox-*-setup.exe' | head -n 1)
 if [ -n "$setup" ]; then
   t=$(stamp)
-  installed="$WINEPREFIX/drive_c/Program Files/Ohmbox"
-  menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Ohmbox"
-  key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ohmbox'
-  problems=()
-  timeout 120 "$OHMBOX_WINE64" "$setup" /S || problems+=("the installer failed")
-  [ -f "$installed/ohmbox.exe" ] || problems+=("no ohmbox.exe in Program Files")
-  [ -f "$installed/uninstall.exe" ] || problems+=("no uninstaller")
-  [ -f "$menu/Ohmbox 电子计算工具箱.lnk" ] || problems+=("no Start-menu entry")
-  "$OHMBOX_WINE64" reg query "$key" /v DisplayVersion >/dev/null 2>&1 ||
-    problems+=("no uninstall entry in the registry")
-  if [ -f "$installed/uninstall.exe" ]; then
-    timeout 120 "$OHMBOX_WINE64" "$installed/uninstall.exe" /S || problems+=("the uninstaller failed")
-    for _ in $(seq 100); do
-      [ -d "$installed" ] || [ -d "$menu" ] || break
-      sleep 0.2
-    done
-    [ ! -e "$installed" ] || problems+=("Program Files\Ohmbox left behind")
-    [ ! -e "$menu" ] || problems+=("the Start-menu folder left behind")
-    ! "$OHMBOX_WINE64" reg query "$key" >/dev/null 2>&1 || problems+=("the uninstall entry left behind")
-  fi
-  if [ ${#problems[@]} -eq 0 ]; then
+  if bash tests/win32/installer.sh "$setup"; then
     passed=$((passed + 1))
-    echo "win32: installer $(basename "$setup"): installs and uninstalls ($(took "$t"))"
+    echo "win32: installer $(basename "$setup"): installs, waits for a running Ohmbox, uninstalls ($(took "$t"))"
   else
     failed=$((failed + 1))
-    printf 'win32: installer: %s\n' "${problems[@]}"
+    echo "win32: installer: FAILED ($(took "$t"))"
   fi
 fi
 

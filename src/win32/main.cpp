@@ -2,6 +2,7 @@
 #include <string>
 
 #include "win32/model_bridge.h"
+#include "win32/running_mutex.h"
 #include "win32/text.h"
 #include "win32/win32_host.h"
 #include "win32/windows_api.h"
@@ -11,6 +12,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // other files: a library loaded later by name comes from the system folder, never from the
   // program's folder or the current one.
   SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  // Setup asks the user to close Ohmbox while this process runs.
+  ohm::win32::HoldRunningMutex();
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
   // The help text sits in a rich-text box.
