@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -389,7 +390,19 @@ void EngineeringPanel::ShowPane(bool shown) {
     m_window.setMinimumWidth(
         static_cast<int>(std::ceil((base.width() + m_baseWidth) * DialogWindow::kMinZoom)));
     m_view.SetReservedRight(m_baseWidth);
-    if (!fixed) m_window.resize(width, m_window.height());
+    if (!fixed) {
+      // A window that would now reach past the screen's right edge moves left as far as it
+      // needs (to the screen's left edge at most).
+      const QRect frame = m_window.frameGeometry();
+      const int frameWidth = frame.width() + width - m_window.width();
+      if (const QScreen* screen = m_window.screen(); screen != nullptr && m_window.isVisible()) {
+        const QRect area = screen->availableGeometry();
+        if (frame.left() + frameWidth - 1 > area.right()) {
+          m_window.move(std::max(area.left(), area.right() + 1 - frameWidth), frame.top());
+        }
+      }
+      m_window.resize(width, m_window.height());
+    }
     m_view.SetReservedRight(m_baseWidth);
     m_panel->show();
   } else {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The real program in a real X server with a window manager (openbox). On the information page
+# The real program in a real X server with a window manager (openbox); xclip reads the clipboard. On the information page
 # (no panel) F9 does nothing; on the RC filter page it shows the engineering panel and the
 # window grows by the pane. In a window half as large again, dragging the border between page
 # and pane widens the pane, and the
 # next start remembers both that the panel was shown and how wide its pane was; F9 hides it
-# again (the window is back at its size, and that is remembered too).
+# again (the window is back at its size, and that is remembered too). After a computation, F6
+# takes the keyboard to the panel's table and Ctrl+C copies it with its header.
 # Usage: xvfb_panel.sh OHMBOX OHMBOX_SHOT ARTIFACT_DIR
 set -euo pipefail
 ohmbox=$1
@@ -36,6 +37,13 @@ open_rc_filter() {
   xdotool mousemove --window "$window" $((nx + nw / 2)) $((ny + nh / 2)) click 1
   sleep 0.5
 }
+# The RC filter's R and C fields and its compute button, in window pixels at zoom 1.
+fields=$("$shot" --page 158 --geometry 1322,1321,1324) || { echo "ohmbox-shot could not measure page 158"; exit 1; }
+click_at() { # ID: the middle of that control
+  read -r _ x y w h < <(grep "^$1 " <<<"$fields")
+  xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
+  sleep 0.2
+}
 
 start_app
 base=$(width_of "$window")
@@ -51,6 +59,27 @@ import -window "$window" "$artifacts/panel-shown.png"
 [ "$shown" -eq $((base + pane_width)) ] ||
   { echo "with the panel the window is $shown px wide, not $base + $pane_width"; exit 1; }
 conf | grep -q '^visible=true' || { echo "the shown panel was not remembered"; exit 1; }
+
+# A computation, then F6 from the page to the panel and Ctrl+C in its table.
+click_at 1322
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" 10000
+click_at 1321
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" 1000
+click_at 1324
+sleep 0.5
+import -window "$window" "$artifacts/panel-computed.png"
+xdotool key --window "$window" F6
+sleep 0.3
+xdotool key --window "$window" ctrl+c
+sleep 0.5
+copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+header=$(head -n 1 <<<"$copied")
+[ "${header%%$'\t'*}" = "元件" ] ||
+  { echo "F6 and Ctrl+C did not copy the panel's table with its header: '$copied'"; exit 1; }
+rows=$(grep -c . <<<"$copied")
+[ "$rows" -ge 3 ] || { echo "the copied table has $rows lines: '$copied'"; exit 1; }
 
 # The window half as large again (the page never shrinks below its normal size, so at the
 # normal size the border has nowhere to go), then the border between page and pane dragged to
@@ -94,4 +123,5 @@ conf | grep -q '^visible=false' || { echo "the hidden panel was not remembered";
 stop_ohmbox
 echo "widths: $base, with the panel $shown, the pane remembered at $remembered px (zoom 1);"
 echo "after a restart $again, with the pane $with_pane, hidden $hidden"
-echo "screenshots: $artifacts/panel-shown.png, panel-dragged.png, panel-restarted.png"
+echo "screenshots: $artifacts/panel-shown.png, panel-computed.png, panel-dragged.png,"
+echo "  panel-restarted.png"
