@@ -81,8 +81,56 @@ std::vector<Complex> Roots(std::vector<double> coefficients) {
     }
     if (change < 1e-14) break;
   }
-  for (Complex& root : roots) root *= scale;
-  return roots;
+  // A root of multiplicity m is found only to about the m-th root of the rounding error (a
+  // Linkwitz-Riley section's pole pair is double: some 1e-8 off, and not evenly): roots nearer
+  // than 1e-5 (on the unit scale) are taken as one root of that multiplicity, which is a simple
+  // root of the (m−1)-th derivative, and polished there by Newton's method.
+  std::vector<Complex> settled = roots;
+  std::vector<bool> done(roots.size(), false);
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    if (done[i]) continue;
+    std::vector<std::size_t> cluster;
+    Complex mean = 0;
+    for (std::size_t j = i; j < roots.size(); ++j) {
+      if (!done[j] && std::abs(roots[j] - roots[i]) < 1e-5) {
+        cluster.push_back(j);
+        mean += roots[j];
+      }
+    }
+    mean /= static_cast<double>(cluster.size());
+    std::vector<double> derivative = monic;
+    for (std::size_t m = 1; m < cluster.size(); ++m) {
+      for (std::size_t k = 1; k < derivative.size(); ++k) {
+        derivative[k - 1] = derivative[k] * static_cast<double>(k);
+      }
+      derivative.pop_back();
+    }
+    if (cluster.size() > 1) {
+      auto at = [&](Complex x, Complex* slope) {
+        Complex sum = 0;
+        *slope = 0;
+        for (std::size_t k = derivative.size(); k-- > 0;) {
+          *slope = *slope * x + sum;
+          sum = sum * x + derivative[k];
+        }
+        return sum;
+      };
+      for (int iteration = 0; iteration < 50; ++iteration) {
+        Complex slope;
+        const Complex f = at(mean, &slope);
+        if (slope == Complex(0)) break;
+        const Complex step = f / slope;
+        mean -= step;
+        if (std::abs(step) < 1e-16) break;
+      }
+    }
+    for (std::size_t j : cluster) {
+      settled[j] = mean;
+      done[j] = true;
+    }
+  }
+  for (Complex& root : settled) root *= scale;
+  return settled;
 }
 
 }  // namespace

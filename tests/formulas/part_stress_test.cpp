@@ -47,6 +47,22 @@ TEST(PartStress, SecondOrderLowPassAtItsResonance) {
   EXPECT_NEAR(peak[1].peakVolts, 40 * 0.8 / std::sqrt(1 - 1 / (4 * 0.8 * 0.8)), 0.01);
 }
 
+// The page's 24 dB low-pass is a Linkwitz-Riley one: (s² + √2·s + 1)², a double pole pair of
+// Q 1/√2. Normalised to 1 Ω and 1 rad/s: L1 = 4√2/3, C2 = 9√2/8, L3 = 2√2/3, C4 = √2/4 (solved
+// from the ladder's denominator). A double root is the hard case for a root finder; its Q
+// must come out as exactly as a simple root's, or two platforms' last digits part.
+TEST(PartStress, PoleQOfADoublePolePairIsExact) {
+  const double r2 = std::sqrt(2.0);
+  const std::vector<LadderPart> lr4 = {{true, true, 4 * r2 / 3},
+                                       {false, false, 9 * r2 / 8},
+                                       {true, true, 2 * r2 / 3},
+                                       {false, false, r2 / 4}};
+  EXPECT_NEAR(*LadderPoleQ(lr4, 1), 1 / r2, 1e-13);
+  // A double real pole (two first-order sections' worth, Q 0.5) has no pole pair at all.
+  const std::vector<LadderPart> critical = {{true, true, 2}, {false, false, 0.5}};  // (s + 1)²
+  EXPECT_FALSE(LadderPoleQ(critical, 1));
+}
+
 TEST(PartStress, PoleQOfLadders) {
   EXPECT_NEAR(*LadderPoleQ(kLowPass, 8), 0.8, 1e-9);
   // The high-pass of the same parts (C in series, L across the load) has the same poles.
