@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -87,6 +88,40 @@ TEST(CurveChart, ABandIsShadedBetweenItsCurves) {
             kBand),
       0)
       << "nothing above -10 dB";
+}
+
+TEST(CurveChart, ALegendTooWideForTheTitlesLineTakesLinesOfItsOwnAboveThePlot) {
+  // A crossover with its standard sets: eight curves. Beside the titles they would run over the
+  // x axis' title; they flow over lines of their own, and the plot starts below them.
+  const QRectF area(0, 0, 500, 260);
+  const qt::ChartContent two = [] {
+    qt::ChartContent chart = Line(false);
+    chart.series.push_back(chart.series.front());
+    return chart;
+  }();
+  qt::ChartContent eight = Line(false);
+  for (int i = 0; i < 7; ++i) {
+    qt::ChartSeries series = eight.series.front();
+    series.label = QStringLiteral("E6 组 中音 %1").arg(i);
+    eight.series.push_back(series);
+  }
+  const QFont font;
+  const double line = QFontMetricsF(font).height();
+  const QRectF plotTwo = qt::ChartPlotArea(area, two, font, 1.0);
+  const QRectF plotEight = qt::ChartPlotArea(area, eight, font, 1.0);
+  EXPECT_GE(plotEight.top() - plotTwo.top(), line) << "at least one line more above the plot";
+  EXPECT_DOUBLE_EQ(plotEight.bottom(), plotTwo.bottom());
+  // Drawn: the titles' line holds the two titles alone, each where it always is.
+  QImage image(area.size().toSize(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  qt::PaintChart(painter, area, eight, font, 1.0, qt::ChartColours::Print());
+  painter.end();
+  const double yTitle = QFontMetricsF(font).horizontalAdvance(eight.y.title);
+  const double xTitle = QFontMetricsF(font).horizontalAdvance(eight.x.title);
+  const QImage between =
+      image.copy(static_cast<int>(yTitle) + 8, 0,
+                 static_cast<int>(area.width() - yTitle - xTitle) - 24, static_cast<int>(line));
+  EXPECT_EQ(Count(between, kCurve), 0) << "no legend entry in the titles' line";
 }
 
 }  // namespace
