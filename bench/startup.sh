@@ -63,8 +63,10 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : int((a[
 
 declare -A times rss
 # The two programs take turns, so that a change in the machine's load falls on both alike.
-# Ohmbox runs with a settings folder of its own, as on a first start.
-export XDG_CONFIG_HOME=$floor_dir/config
+# Ohmbox runs with a settings folder of its own, as on a first start, and a cache folder of its
+# own, where the warm-up run leaves the fitted texts that every later start finds (as every
+# start after the first does).
+export XDG_CONFIG_HOME=$floor_dir/config XDG_CACHE_HOME=$floor_dir/cache
 for name in floor ohmbox; do
   program=$floor
   [ "$name" = ohmbox ] && program=$ohmbox

@@ -192,4 +192,98 @@ FittedText TextFit::Fit(std::size_t index, const std::string& text, double zoom,
   return fitted;
 }
 
+std::string MeasureMemo::Save() const {
+  std::string out;
+  for (const auto& [key, value] : m_answers) {
+    out += std::to_string(value);
+    out += ' ';
+    out += key;
+    out += '\n';
+  }
+  return out;
+}
+
+std::optional<int> MeasureMemo::Recall(const std::string& key) const {
+  const auto it = m_answers.find(key + '\t');
+  if (it == m_answers.end()) return std::nullopt;
+  return it->second;
+}
+
+void MeasureMemo::Keep(const std::string& key, int value) {
+  auto [it, added] = m_answers.try_emplace(key + '\t', value);
+  if (!added && it->second == value) return;
+  it->second = value;
+  m_changed = true;
+}
+
+void MeasureMemo::Load(const std::string& saved) {
+  std::size_t start = 0;
+  while (start < saved.size()) {
+    std::size_t end = saved.find('\n', start);
+    if (end == std::string::npos) end = saved.size();
+    const std::string line = saved.substr(start, end - start);
+    start = end + 1;
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos || space == 0 || line.find('\t', space) == std::string::npos) {
+      continue;
+    }
+    int value = 0;
+    bool digits = true;
+    for (std::size_t i = 0; i < space && digits; ++i) {
+      digits = line[i] >= '0' && line[i] <= '9' && value < 100000000;
+      value = value * 10 + (line[i] - '0');
+    }
+    if (digits) m_answers[line.substr(space + 1)] = value;
+  }
+  m_changed = false;
+}
+
+// A key: what was asked ("w" a line's width, "h" a line's height, "p" a paragraph's height),
+// at which stretch and width, then a tab and the text. Texts hold no line breaks in a key
+// (they are written as \n and \r, a backslash as two), so a saved memo is one answer a line.
+template <typename Measure>
+int RememberingMeasure::Answer(std::string key, Measure measure) {
+  const auto it = m_memo.m_answers.find(key);
+  if (it != m_memo.m_answers.end()) return it->second;
+  const int value = measure();
+  m_memo.m_answers.emplace(std::move(key), value);
+  m_memo.m_changed = true;
+  return value;
+}
+
+namespace {
+
+std::string KeyText(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int RememberingMeasure::LineWidth(const std::string& text, int stretch) {
+  return Answer("w " + std::to_string(stretch) + " 0\t" + KeyText(text),
+                [&] { return m_measure.LineWidth(text, stretch); });
+}
+
+int RememberingMeasure::LineHeight(int stretch) {
+  return Answer("h " + std::to_string(stretch) + " 0\t",
+                [&] { return m_measure.LineHeight(stretch); });
+}
+
+int RememberingMeasure::ParagraphHeight(const std::string& text, int width, int stretch) {
+  return Answer("p " + std::to_string(stretch) + " " + std::to_string(width) + "\t" + KeyText(text),
+                [&] { return m_measure.ParagraphHeight(text, width, stretch); });
+}
+
 }  // namespace ohm

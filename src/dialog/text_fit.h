@@ -25,6 +25,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,50 @@ PixelRect ScaleRect(const PixelRect& rect, double zoom);
 // The widest stretch, from kNoStretch down to `floor`, at which `text` fits `room` pixels on
 // one line; `floor` when none does.
 int StretchToFit(const std::string& text, int room, int floor, TextMeasure& measure);
+
+// What a measure answered, kept so that a front end can reuse the answers for texts it has
+// measured before: within a run, and between runs where it stores them (`Save`, `Load`) under a
+// key that names its font exactly (face, file, size, resolution, rendering), as the answers
+// hold only for that font. Measuring a text is most of what fitting costs at start-up.
+class MeasureMemo {
+ public:
+  // The answers as text, one a line ("answer kind stretch width<TAB>text"); `Load` takes what
+  // `Save` wrote, adds it to what the memo holds and ignores lines it cannot read.
+  std::string Save() const;
+  void Load(const std::string& saved);
+  // Whether answers were added since the last Load or Save (there is something to store).
+  bool Changed() const { return m_changed; }
+  void MarkSaved() { m_changed = false; }
+  void MarkUnsaved() { m_changed = true; }
+  std::size_t Size() const { return m_answers.size(); }
+  // Any other answer about the font a front end wants to keep with these (a key without a tab
+  // or a line break, not starting with a measure's letter and a space).
+  std::optional<int> Recall(const std::string& key) const;
+  void Keep(const std::string& key, int value);
+
+ private:
+  friend class RememberingMeasure;
+  std::map<std::string, int> m_answers;
+  bool m_changed = false;
+};
+
+// A measure that answers from a memo what it can, and asks `measure` the rest (and keeps it).
+// Paddings are not kept: they are a control's, not its text's.
+class RememberingMeasure : public TextMeasure {
+ public:
+  RememberingMeasure(MeasureMemo& memo, TextMeasure& measure) : m_memo(memo), m_measure(measure) {}
+  int LineWidth(const std::string& text, int stretch) override;
+  int LineHeight(int stretch) override;
+  int ParagraphHeight(const std::string& text, int width, int stretch) override;
+  int Padding(ControlKind kind, bool framed) override { return m_measure.Padding(kind, framed); }
+
+ private:
+  template <typename Measure>
+  int Answer(std::string key, Measure measure);
+
+  MeasureMemo& m_memo;
+  TextMeasure& m_measure;
+};
 
 class TextFit {
  public:

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "app/page_text.h"
 #include "qt/font_map.h"
@@ -236,7 +237,6 @@ void QtDialogView::SetZoom(double zoom, QPoint offset) {
 // Each text where the fitting rules put it, at the stretch they chose (dialog/text_fit.h).
 void QtDialogView::Place(const Placed& placed) {
   QWidget* widget = placed.widget;
-  WidgetMeasure measure(*m_measure, widget);
   std::string text;
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     text = label->text().toStdString();
@@ -245,6 +245,15 @@ void QtDialogView::Place(const Placed& placed) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     text = button->text().toStdString();
   }
+  WidgetMeasure widgetMeasure(*m_measure, widget);
+  // The template's own texts are measured once for a font, and the answers kept between runs;
+  // what the program writes (results, numbers) is measured each time.
+  std::optional<RememberingMeasure> remembering;
+  if (text == m_dialog.Template().controls.at(placed.index).text) {
+    if (MeasureMemo* memo = m_measure->Memo()) remembering.emplace(*memo, widgetMeasure);
+  }
+  TextMeasure& measure = remembering ? static_cast<TextMeasure&>(*remembering)
+                                     : static_cast<TextMeasure&>(widgetMeasure);
   const FittedText fitted =
       m_fit->Fit(placed.index, text, m_zoom, m_offset.x(), m_offset.y(), measure);
   widget->setGeometry(ToQt(fitted.rect));
@@ -505,7 +514,11 @@ void QtDialogView::Sync(const ControlState& control, QWidget* widget, unsigned c
 
   auto* line = qobject_cast<QLineEdit*>(widget);
   if ((changes & kChangeEnabled) && line == nullptr) widget->setEnabled(control.enabled);
-  if (changes & kChangeVisible) widget->setVisible(control.visible);
+  // A control shown from the start is shown with its dialog; only a change is made here.
+  if ((changes & kChangeVisible) && (!control.visible || widget->isHidden()) &&
+      (!control.visible || widget->testAttribute(Qt::WA_WState_ExplicitShowHide))) {
+    widget->setVisible(control.visible);
+  }
 
   if (auto* edit = line) {
     const bool replaced = (changes & kChangeText) && edit->text() != text;

@@ -8,6 +8,7 @@
 #include "qt/display_check.h"
 #include "qt/qt_host.h"
 #include "qt/quit_on_signal.h"
+#include "qt/text_measure.h"
 #include "qt/translations.h"
 #include "qt/widgets.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.ohmbox.Ohmbox"));
   ohm::AfxSetAppNameFromPath(argc > 0 ? argv[0] : "ohmbox");
   ohm::qt::InstallQtTranslations();
+  // The template's texts measured in a font once are not measured again at the next start.
+  ohm::qt::RememberFittedTexts(true);
   ohm::qt::QtHost host;
   ohm::qt::QuitMainWindowOnTerminate();
   ohm::theApp.InitInstance();

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "qt/font_map.h"
 #include "qt/palette.h"
 #include "qt/style.h"
+#include "qt/text_measure.h"
 #include "qt/widgets.h"
 #include "qt/window_settings.h"
 #include "settings/settings.h"
@@ -128,11 +130,16 @@ BaseUnits QtHost::DialogBaseUnits(const std::string& fontFace, int points) {
   const auto it = m_baseUnits.find(key);
   if (it != m_baseUnits.end()) return it->second;
   // As a dialog manager measures a font: the average width of the Latin letters, rounded,
-  // and the full character height.
-  const QFontMetrics metrics(TemplateFont(fontFace, points));
-  const int letters = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  const BaseUnits units{(letters / 26 + 1) / 2, metrics.height()};
+  // and the full character height (kept with the font's fitted texts, where they are kept).
+  QtTextMeasure measure(TemplateFont(fontFace, points));
+  MeasureMemo* memo = measure.Memo();
+  const std::optional<int> kept = memo != nullptr ? memo->Recall("letters") : std::nullopt;
+  const int letters = kept ? *kept
+                           : measure.Metrics(kNoStretch)
+                                 .horizontalAdvance(QStringLiteral(
+                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  if (memo != nullptr) memo->Keep("letters", letters);
+  const BaseUnits units{(letters / 26 + 1) / 2, measure.LineHeight(kNoStretch)};
   m_baseUnits.emplace(key, units);
   return units;
 }
@@ -165,6 +172,8 @@ int QtHost::RunModal(CDialog& dialog) {
     const QRect area = owner != nullptr ? owner->frameGeometry() : screenArea;
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
     window.show();
+    // What the window measured, kept for the next start once it has drawn.
+    QTimer::singleShot(200, &window, [] { SaveFittedTexts(); });
     window.raise();
     window.activateWindow();
     if (CDialog* focusDialog = dialog.GetFocusDialog()) {
@@ -180,6 +189,7 @@ int QtHost::RunModal(CDialog& dialog) {
     if (panel && !window.isMaximized() && !window.isFullScreen())
       size = panel->SizeWithoutPane(size);
     SavePlacement(dialog.GetTemplateId(), WindowPlacement{size, view.Zoom()});
+    SaveFittedTexts();
     m_modalWindows.erase(&dialog);
   }
   dialog.SetModalRunning(false);

@@ -2,8 +2,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRawFont>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QStyle>
 #include <QWidget>
 #include <climits>
@@ -14,7 +23,84 @@ namespace {
 
 const char* const kStretchProperty = "ohmboxStretch";
 
+// The version of what a memo holds: a change to how texts are measured changes it.
+const char* const kMemoVersion = "ohmbox-text-fit 2";
+
+struct MemoFile {
+  QString path;
+  QString key;
+  MeasureMemo memo;
+};
+
+bool& Remembering() {
+  static bool on = false;
+  return on;
+}
+
+std::map<QString, MemoFile>& Memos() {
+  static std::map<QString, MemoFile> memos;
+  return memos;
+}
+
+QString FontKey(const QFont& font, const QFontMetrics& metrics) {
+  const QFontInfo info(font);
+  const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+  return QStringList{QString::fromLatin1(kMemoVersion), QString::fromLatin1(qVersion()),
+                     info.family(), info.styleName(), QString::number(font.pointSizeF()),
+                     QString::number(info.pixelSize()),
+                     QString::number(qApp != nullptr ? qApp->devicePixelRatio() : 1.0),
+                     QString::number(metrics.height()),
+                     // The hinting the system applies shows in the advances.
+                     QString::number(metrics.horizontalAdvance(QStringLiteral("AgWm"))),
+                     QString::fromLatin1(head.toHex())}
+      .join(QLatin1Char('|'));
+}
+
 }  // namespace
+
+void RememberFittedTexts(bool on) { Remembering() = on; }
+
+void SaveFittedTexts() {
+  for (auto& [key, file] : Memos()) {
+    if (!file.memo.Changed()) continue;
+    QDir().mkpath(QFileInfo(file.path).absolutePath());
+    QSaveFile out(file.path);
+    if (!out.open(QIODevice::WriteOnly)) continue;
+    out.write(file.key.toUtf8() + '\n');
+    out.write(QByteArray::fromStdString(file.memo.Save()));
+    if (out.commit()) file.memo.MarkSaved();
+  }
+}
+
+void ForgetFittedTexts() { Memos().clear(); }
+
+MeasureMemo* QtTextMeasure::Memo() {
+  if (m_memoLooked) return m_memo;
+  m_memoLooked = true;
+  if (!Remembering()) return nullptr;
+  const QString key = FontKey(m_font, Metrics(kNoStretch));
+  auto it = Memos().find(key);
+  if (it == Memos().end()) {
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    MemoFile file{QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                      QStringLiteral("/ohmbox/text-fit-") + name + QStringLiteral(".txt"),
+                  key, MeasureMemo()};
+    QFile in(file.path);
+    if (in.open(QIODevice::ReadOnly)) {
+      // The first line names the font; a file of another font (or a damaged one) is ignored
+      // and written anew.
+      if (QString::fromUtf8(in.readLine()).chopped(1) == key) {
+        file.memo.Load(in.readAll().toStdString());
+      } else {
+        file.memo.MarkUnsaved();
+      }
+    }
+    it = Memos().emplace(key, std::move(file)).first;
+  }
+  m_memo = &it->second.memo;
+  return m_memo;
+}
 
 const QFontMetrics& QtTextMeasure::Metrics(int stretch) {
   auto it = m_metrics.find(stretch);

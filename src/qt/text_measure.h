@@ -19,6 +19,9 @@ class QtTextMeasure : public TextMeasure {
 
   const QFont& Font() const { return m_font; }
   const QFontMetrics& Metrics(int stretch);
+  // What was measured in this font before, in this run or (once RememberFittedTexts is on) an
+  // earlier one; null while remembering is off.
+  MeasureMemo* Memo();
 
   int LineWidth(const std::string& text, int stretch) override;
   int LineHeight(int stretch) override;
@@ -32,7 +35,19 @@ class QtTextMeasure : public TextMeasure {
   QFont m_font;
   std::map<int, QFontMetrics> m_metrics;
   std::map<std::pair<ControlKind, bool>, int> m_padding;
+  MeasureMemo* m_memo = nullptr;
+  bool m_memoLooked = false;
 };
+
+// Keeps the fitting's measures between runs, in the user's cache folder
+// (~/.cache/ohmbox/text-fit-*.txt), one file per font, named by everything that makes the font
+// what it is: its face and file (the font's own header table), size, resolution and rendering
+// (a probe text's width). Off until the program turns it on: tests and tools measure afresh.
+void RememberFittedTexts(bool on);
+// Writes the memos that gained answers since they were read.
+void SaveFittedTexts();
+// Lets go of the memos held in memory; the next use reads them from their files again.
+void ForgetFittedTexts();
 
 // The font a widget draws its text in at a stretch (kNoStretch: the dialog's font as it is);
 // only the stretch is set on the widget, everything else comes from the dialog.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
@@ -290,6 +291,48 @@ TEST(TextFitTest, ControlsDrawnAsTheyAreKeepTheirRectangle) {
   EXPECT_EQ(fit.Fit(0, "a very long caption", 1.5, 2, 3, measure),
             (FittedText{{17, 18, 47, 48}, kNoStretch}));
   EXPECT_EQ(measure.lineMeasures, 0);
+}
+
+TEST(TextFitTest, ARememberingMeasureAsksOnceAndItsAnswersOutliveTheRun) {
+  const TextFit fit = Dialog({Label({0, 0, 40, 16}), Label({0, 20, 100, 52}),
+                              Control(ControlKind::Edit, {0, 60, 106, 80})});
+  const std::pair<std::size_t, std::string> texts[] = {
+      {0, "123456"}, {1, std::string(30, 'x')}, {2, "1234567890123"}, {1, "两行\n一段\\r"}};
+  MeasureMemo memo;
+  std::vector<FittedText> first;
+  FakeMeasure measure;
+  for (const auto& [index, text] : texts) {
+    RememberingMeasure remembering(memo, measure);
+    first.push_back(fit.Fit(index, text, 1.0, 0, 0, remembering));
+  }
+  EXPECT_TRUE(memo.Changed());
+  const int asked = measure.lineMeasures + measure.paragraphMeasures;
+  EXPECT_GT(asked, 10);
+  // The same texts again: the same answers, and nothing measured.
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    RememberingMeasure remembering(memo, measure);
+    EXPECT_EQ(fit.Fit(texts[i].first, texts[i].second, 1.0, 0, 0, remembering), first[i]);
+  }
+  EXPECT_EQ(measure.lineMeasures + measure.paragraphMeasures, asked);
+  // Saved and loaded in another run: still nothing to measure.
+  const std::string saved = memo.Save();
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), static_cast<long>(memo.Size()));
+  MeasureMemo next;
+  next.Load("garbage\n12\n-3 w 100 0\tx\n" + saved + "7 w 100 0");
+  EXPECT_EQ(next.Size(), memo.Size());
+  EXPECT_FALSE(next.Changed());
+  FakeMeasure fresh;
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    RememberingMeasure remembering(next, fresh);
+    EXPECT_EQ(fit.Fit(texts[i].first, texts[i].second, 1.0, 0, 0, remembering), first[i]);
+  }
+  EXPECT_EQ(fresh.lineMeasures + fresh.paragraphMeasures, 0);
+  EXPECT_FALSE(next.Changed());
+  // A text measured at another width or stretch is asked for.
+  RememberingMeasure remembering(next, fresh);
+  fit.Fit(1, std::string(30, 'x'), 1.5, 0, 0, remembering);
+  EXPECT_GT(fresh.paragraphMeasures, 0);
+  EXPECT_TRUE(next.Changed());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ done
 
 # A platform the user chose: the program starts and runs until timeout ends it (status 124).
 # Its remembered window size goes to the test's folder, not to the caller's settings.
-export XDG_CONFIG_HOME="$out/config"
+export XDG_CONFIG_HOME="$out/config" XDG_CACHE_HOME="$out/cache"
 for case in "-platform offscreen" "QT_QPA_PLATFORM=offscreen"; do
   if [ "${case:0:1}" = "-" ]; then
     command=("${no_display[@]}" XDG_RUNTIME_DIR="$out" "$ohmbox" $case)

@@ -4,19 +4,25 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <map>
 #include <sstream>
 
 #include "qt/font_map.h"
 #include "qt/page_tour.h"
 #include "qt/qt_fixture.h"
+#include "qt/text_measure.h"
 #include "res/ids/color_code_page_ids.h"
 
 namespace ohm::test {
@@ -380,6 +386,97 @@ TEST_P(TextFit, EachSwatchOfTheLegendHasItsNameCentredUnderIt) {
           << swatch.name << " at zoom " << zoom << ": name centred at " << nameCentre
           << ", swatch at " << swatchCentre;
     }
+  }
+}
+
+// The fitted template texts kept in the user's cache folder: the next start places every text
+// as the first did without measuring it again, a damaged file is measured afresh, and what the
+// program writes is never kept.
+class RememberedFit : public QtMainWindowTest {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+             QStringLiteral("/ohmbox");
+    QDir(folder).removeRecursively();
+    qt::ForgetFittedTexts();
+    qt::RememberFittedTexts(true);
+    QtMainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    QtMainWindowTest::TearDown();
+    qt::RememberFittedTexts(false);
+    qt::ForgetFittedTexts();
+    QDir(folder).removeRecursively();
+    QDir().rmdir(QFileInfo(folder).absolutePath());  // the test cache folder, if it is empty
+    QStandardPaths::setTestModeEnabled(false);
+  }
+  void Rebuild() {
+    QtMainWindowTest::TearDown();
+    qt::ForgetFittedTexts();
+    QtMainWindowTest::SetUp();
+  }
+  // Every text widget of every page with its place and stretch.
+  std::string Placed() {
+    std::ostringstream out;
+    for (CDialog* page : main->Pages()) {
+      main->ShowPage(page->GetTemplateId());
+      QApplication::processEvents();
+      for (QWidget* w : PageView(page->GetTemplateId()).Root()->findChildren<QWidget*>()) {
+        if (!w->property("ohmboxControl").isValid()) continue;
+        out << page->GetTemplateId() << " " << Describe(w->geometry()) << " " << w->font().stretch()
+            << "\n";
+      }
+    }
+    return out.str();
+  }
+  std::map<QString, QByteArray> Files() const {
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+      QFile file(info.filePath());
+      if (file.open(QIODevice::ReadOnly)) files[info.fileName()] = file.readAll();
+    }
+    return files;
+  }
+  QString folder;
+};
+
+TEST_F(RememberedFit, TheNextStartPlacesEveryTextAsTheFirstWithoutMeasuringIt) {
+  const std::string first = Placed();
+  qt::SaveFittedTexts();
+  const auto saved = Files();
+  ASSERT_FALSE(saved.empty());
+  for (const auto& [name, content] : saved) {
+    EXPECT_TRUE(name.startsWith(QStringLiteral("text-fit-"))) << name.toStdString();
+    EXPECT_TRUE(content.startsWith("ohmbox-text-fit ")) << name.toStdString();
+  }
+  Rebuild();
+  EXPECT_EQ(Placed(), first);
+  qt::SaveFittedTexts();
+  EXPECT_EQ(Files(), saved) << "a text was measured again";
+
+  // What the program writes is measured each time, never kept.
+  host.onMessageBox = [](const std::string&, MessageKind) {};
+  const auto steps = ComputedPageSteps();
+  for (CDialog* page : main->Pages()) ComputePage(*main, page->GetTemplateId(), steps);
+  QApplication::processEvents();
+  qt::SaveFittedTexts();
+  EXPECT_EQ(Files(), saved);
+
+  // A damaged file is read as nothing and written anew.
+  for (const auto& [name, content] : saved) {
+    QFile file(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ohmbox-text-fit 0|garbage\n1 w 100 0\tx\n");
+  }
+  Rebuild();
+  EXPECT_EQ(Placed(), first);
+  qt::SaveFittedTexts();
+  const auto rewritten = Files();
+  ASSERT_EQ(rewritten.size(), saved.size());
+  for (const auto& [name, content] : saved) {
+    const QByteArray key = content.left(content.indexOf('\n') + 1);
+    EXPECT_TRUE(rewritten.at(name).startsWith(key)) << name.toStdString();
   }
 }
 

@@ -9,8 +9,10 @@ start_xvfb() {
   XDG_RUNTIME_DIR=$(mktemp -d)
   chmod 700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
-  # Remembered window sizes go to the session's own folder, not to the user's settings.
+  # Remembered window sizes and fitted texts go to the session's own folders, not to the
+  # user's settings and cache.
   export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config"
+  export XDG_CACHE_HOME="$XDG_RUNTIME_DIR/cache"
   local number_file="$XDG_RUNTIME_DIR/display"
   local log="$XDG_RUNTIME_DIR/xvfb.log"
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
