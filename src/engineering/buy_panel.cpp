@@ -94,6 +94,39 @@ void AddSets(PanelModel& model, const PartsDesign& design, std::span<const Sprea
   AddNote(model, ToleranceLine(inputs));
 }
 
+namespace {
+
+// A set's values and the box of its tolerance corners (and spreads).
+void ValuesAndBox(const PartSet& set, std::span<const SpreadSpec> spreads,
+                  std::vector<double>& values, std::vector<Interval>& box) {
+  for (const SetPart& part : set.parts) {
+    values.push_back(part.value);
+    box.push_back(
+        {part.value * (1 - part.tolerancePct / 100), part.value * (1 + part.tolerancePct / 100)});
+  }
+  for (const SpreadSpec& s : spreads) {
+    values.push_back(s.nominal);
+    box.push_back({s.low, s.high});
+  }
+}
+
+// A set's curves named for it, dashed, in the roles of the ideal curves.
+void NameSetCurves(const PartSet& set, std::vector<Curve>& curves) {
+  for (Curve& c : curves) {
+    if (c.role.empty()) c.role = c.name;
+    c.name = set.series + " 组";
+    if (curves.size() > 1) c.name += " " + std::string(RoleLabel(RoleOf(c.role)));
+    c.dashed = true;
+  }
+}
+
+void SelectRecommended(PanelModel& model) {
+  const auto best = RecommendedSet(model.sets);
+  model.selectedSet = best ? static_cast<int>(*best) : (model.sets.empty() ? -1 : 0);
+}
+
+}  // namespace
+
 void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
                   const SetResponse& response) {
   model.setCurves.clear();
@@ -101,15 +134,7 @@ void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
   for (const PartSet& set : model.sets) {
     std::vector<double> values;
     std::vector<Interval> box;
-    for (const SetPart& part : set.parts) {
-      values.push_back(part.value);
-      box.push_back(
-          {part.value * (1 - part.tolerancePct / 100), part.value * (1 + part.tolerancePct / 100)});
-    }
-    for (const SpreadSpec& s : spreads) {
-      values.push_back(s.nominal);
-      box.push_back({s.low, s.high});
-    }
+    ValuesAndBox(set, spreads, values, box);
     std::vector<Curve> curves = response(values);
     // Every point of every curve is one result of the worst case.
     std::vector<std::size_t> offsets;
@@ -127,22 +152,32 @@ void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
       flat.resize(count, kNoValue);
       return flat;
     });
-    for (std::size_t k = 0; k < curves.size(); ++k) {
+    for (std::size_t k = 0; k < curves.size() && range.size() == count; ++k) {
       Curve& c = curves[k];
-      if (c.role.empty()) c.role = c.name;
-      c.name = set.series + " 组";
-      if (curves.size() > 1) c.name += " " + std::string(RoleLabel(RoleOf(c.role)));
-      c.dashed = true;
-      if (range.size() != count) continue;
       for (std::size_t i = 0; i < c.points.size(); ++i) {
         const Interval& r = range[offsets[k] + i];
         c.band.push_back({c.points[i][0], r.low, r.high});
       }
     }
+    NameSetCurves(set, curves);
     model.setCurves.push_back(std::move(curves));
   }
-  const auto best = RecommendedSet(model.sets);
-  model.selectedSet = best ? static_cast<int>(*best) : (model.sets.empty() ? -1 : 0);
+  SelectRecommended(model);
+}
+
+void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
+                  const SetResponseWithBands& response) {
+  model.setCurves.clear();
+  if (!response) return;
+  for (const PartSet& set : model.sets) {
+    std::vector<double> values;
+    std::vector<Interval> box;
+    ValuesAndBox(set, spreads, values, box);
+    std::vector<Curve> curves = response(values, box);
+    NameSetCurves(set, curves);
+    model.setCurves.push_back(std::move(curves));
+  }
+  SelectRecommended(model);
 }
 
 Check PowerCheck(const std::string& name, double watts) {

@@ -38,6 +38,13 @@ using SetResponse = std::function<std::vector<Curve>(std::span<const double> val
 void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
                   const SetResponse& response);
 
+// The same where the page works out each set's bands itself (a crossover's sections each see
+// only their own parts' corners): `response(values, box)` gives the curves with their bands.
+using SetResponseWithBands = std::function<std::vector<Curve>(std::span<const double> values,
+                                                              std::span<const Interval> box)>;
+void AddSetCurves(PanelModel& model, std::span<const SpreadSpec> spreads,
+                  const SetResponseWithBands& response);
+
 // A line of the notes that go with the sets and checks.
 void AddNote(PanelModel& model, const std::string& line);
 

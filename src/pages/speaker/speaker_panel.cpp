@@ -188,38 +188,72 @@ void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& section
       if (hasQ[s]) out.push_back({"Q(" + SectionName(sections[s]) + ")", f[s]->q, ""});
     }
     // The ripple of the sum: its highest level less its lowest over the chart's band.
+    // Compared as |sum|², one logarithm at the end.
     double low = INFINITY;
-    double high = -INFINITY;
+    double high = 0;
     for (std::size_t i = 0; i < grid.size(); ++i) {
       Complex total = 0;
       for (const SectionFigures* section : f) total += section->response[i];
-      const double db = LevelDb(total);
-      low = std::min(low, db);
-      high = std::max(high, db);
+      const double power = std::norm(total);
+      low = std::min(low, power);
+      high = std::max(high, power);
     }
-    out.push_back(
-        {ripple, std::isfinite(low) && std::isfinite(high) ? high - low : std::nan(""), "dB"});
+    const double db = 10 * std::log10(high / low);
+    out.push_back({ripple, std::isfinite(db) ? db : std::nan(""), "dB"});
     return out;
   };
   eng::AddSets(model, design, {}, results, inputs, {ripple});
-  eng::AddSetCurves(model, {}, [&](std::span<const double> values) {
-    const std::vector<const SectionFigures*> f = figures(values);
-    std::vector<eng::Curve> curves;
-    std::vector<Complex> total(grid.size(), 0.0);
-    for (std::size_t s = 0; s < sections.size(); ++s) {
-      eng::Curve curve{sections[s].curve, "Hz", "dB", {}};
-      for (std::size_t i = 0; i < grid.size(); ++i) {
-        curve.points.push_back({grid[i], LevelDb(f[s]->response[i])});
-        total[i] += f[s]->response[i];
-      }
-      curves.push_back(std::move(curve));
-    }
-    eng::Curve sum{"sum", "Hz", "dB", {}};
-    for (std::size_t i = 0; i < grid.size(); ++i)
-      sum.points.push_back({grid[i], LevelDb(total[i])});
-    curves.push_back(std::move(sum));
-    return curves;
-  });
+  // Each set's curves with their bands: a section's band over the corners of its own parts,
+  // the sum's over every corner of the crossover (levels compared as |H|², in dB at the end).
+  eng::AddSetCurves(
+      model, {}, [&](std::span<const double> values, std::span<const eng::Interval> box) {
+        const std::size_t n = places.size();
+        std::vector<double> lowSum(grid.size(), INFINITY);
+        std::vector<double> highSum(grid.size(), 0);
+        std::vector<std::vector<double>> low(sections.size(),
+                                             std::vector<double>(grid.size(), INFINITY));
+        std::vector<std::vector<double>> high(sections.size(), std::vector<double>(grid.size(), 0));
+        std::vector<double> corner(values.begin(), values.end());
+        std::vector<Complex> total(grid.size());
+        for (std::size_t bits = 0; n <= 16 && bits < (std::size_t{1} << n); ++bits) {
+          for (std::size_t k = 0; k < n; ++k)
+            corner[k] = (bits >> k) & 1 ? box[k].high : box[k].low;
+          const std::vector<const SectionFigures*> f = figures(corner);
+          std::fill(total.begin(), total.end(), Complex(0));
+          for (std::size_t s = 0; s < sections.size(); ++s) {
+            for (std::size_t i = 0; i < grid.size(); ++i) {
+              const double power = std::norm(f[s]->response[i]);
+              low[s][i] = std::min(low[s][i], power);
+              high[s][i] = std::max(high[s][i], power);
+              total[i] += f[s]->response[i];
+            }
+          }
+          for (std::size_t i = 0; i < grid.size(); ++i) {
+            lowSum[i] = std::min(lowSum[i], std::norm(total[i]));
+            highSum[i] = std::max(highSum[i], std::norm(total[i]));
+          }
+        }
+        auto db = [](double power) { return 10 * std::log10(power); };
+        const std::vector<const SectionFigures*> f = figures(values);
+        std::vector<eng::Curve> curves;
+        std::fill(total.begin(), total.end(), Complex(0));
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+          eng::Curve curve{sections[s].curve, "Hz", "dB", {}};
+          for (std::size_t i = 0; i < grid.size(); ++i) {
+            curve.points.push_back({grid[i], LevelDb(f[s]->response[i])});
+            curve.band.push_back({grid[i], db(low[s][i]), db(high[s][i])});
+            total[i] += f[s]->response[i];
+          }
+          curves.push_back(std::move(curve));
+        }
+        eng::Curve sum{"sum", "Hz", "dB", {}};
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+          sum.points.push_back({grid[i], LevelDb(total[i])});
+          sum.band.push_back({grid[i], db(lowSum[i]), db(highSum[i])});
+        }
+        curves.push_back(std::move(sum));
+        return curves;
+      });
   // The amplifier's sine at its power into the woofer's impedance, over the audio band.
   const double peak = AmplifierPeakVolts(inputs.powerWatts, sections.front().loadOhms);
   for (const Section& section : sections) {
