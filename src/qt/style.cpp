@@ -116,14 +116,17 @@ void DialogStyle::drawControl(ControlElement element, const QStyleOption* option
   if (button != nullptr && ((button->state & State_HasFocus) || current)) {
     QStyleOptionButton shown(*button);
     if (shown.state & State_HasFocus) shown.state |= State_KeyboardFocusChange;
-    // The navigation button of the page on show stays pressed, and shows a bar down its left
-    // edge (a pressed button alone differs too little from the others in a dark palette).
+    // The navigation button of the page on show stays pressed, and shows a bar along its
+    // bottom (a pressed button alone differs too little from the others in a dark palette).
     if (current) shown.state |= State_On | State_Sunken;
     QProxyStyle::drawControl(element, &shown, painter, widget);
     if (current && element == CE_PushButton) {
-      const int inset = Zoomed(4, widget);
-      const QRect bar(shown.rect.left() + Zoomed(2, widget), shown.rect.top() + inset,
-                      Zoomed(2, widget), shown.rect.height() - 2 * inset);
+      // Under the text, inside the frame: a navigation button's text may fill its width.
+      const int inset = Zoomed(5, widget);
+      const int thickness = Zoomed(2, widget);
+      const QRect bar(shown.rect.left() + inset,
+                      shown.rect.bottom() - Zoomed(2, widget) - thickness + 1,
+                      shown.rect.width() - 2 * inset, thickness);
       painter->fillRect(bar, CurrentMarkColor(shown.palette));
     }
     return;

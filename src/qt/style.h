@@ -2,7 +2,7 @@
 // The keyboard focus shows on buttons, check boxes, radio buttons and lists however it got
 // there (Fusion shows it only after a focus change by key, not when the program moves it).
 // A push button marked current (the navigation button of the page on show) is drawn pressed,
-// with a bar of the highlight colour down its left edge that stands out from the button.
+// with a bar of the highlight colour along its bottom that stands out from the button.
 // Check boxes and radio buttons are drawn by this style from the palette, at the dialog's zoom,
 // with a rim that stands out from the window in a light and a dark palette alike.
 // Edits keep one pixel of frame instead of two, and a drop-down list's arrow button is as narrow

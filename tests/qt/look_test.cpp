@@ -183,14 +183,14 @@ TEST_P(Palettes, EverySchematicIsDrawnInTheWindowsColours) {
   }
 }
 
-// The button of the open page carries a mark, away from its text, that stands out at 3:1 from
-// the button as it is drawn when another page is open.
+// The button of the open page carries a mark under its text that stands out at 3:1 from the
+// button as it is drawn when another page is open.
 TEST_P(Palettes, TheMarkOfTheOpenPageStandsOutFromItsButtonAtThreeToOne) {
   auto strip = [](const QImage& image, const QColor& face) {
     int count = 0;
-    // The left eighth of the button, inside its frame, where its text does not reach.
-    for (int y = 2; y < image.height() - 2; ++y) {
-      for (int x = 2; x < image.width() / 8; ++x) {
+    // The bottom of the button, inside its frame, under its text.
+    for (int y = image.height() * 3 / 4; y < image.height() - 2; ++y) {
+      for (int x = 2; x < image.width() - 2; ++x) {
         count += qt::ContrastRatio(QColor(image.pixel(x, y)), face) >= 3.0;
       }
     }
@@ -207,7 +207,7 @@ TEST_P(Palettes, TheMarkOfTheOpenPageStandsOutFromItsButtonAtThreeToOne) {
   QApplication::processEvents();
   const QImage open = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
   // The faces beside the strip, half way down (a face may be a gradient).
-  const QPoint beside(button->width() / 8 - 1, button->height() / 2);
+  const QPoint beside(3, button->height() / 2);
   const QColor face(closed.pixel(beside));
   const QColor pressedFace(open.pixel(beside));
   EXPECT_GE(strip(open, face) - strip(closed, face), button->height() / 2)
