@@ -4,9 +4,11 @@
 #      CR LF), the uninstaller, both Start-menu entries, the uninstall entry with the installed
 #      size (EstimatedSize, in KiB, of the files in the folder), and the program's version
 #      block with its company and copyright;
-#   2. with ohmbox.exe running (on a private Xvfb): the installer and the uninstaller refuse
-#      with exit code 2 and leave the installed files and the uninstall entry as they were;
-#      with the program closed, the installer goes through again;
+#   2. with ohmbox.exe running (on a private Xvfb, under openbox): the installer and the
+#      uninstaller refuse with exit code 2 and leave the installed files and the uninstall
+#      entry as they were; run by hand, the installer asks, ends with 2 on 取消 (Esc), asks
+#      again on 重试 (Enter) while the program still runs and shows its first page once it
+#      has been closed; with the program closed, the silent install goes through again;
 #   3. the uninstaller removes everything it installed.
 # Usage: installer.sh SETUP_EXE
 # Prints one line per problem ("installer: ...") and ends non-zero if there was one. Run from
@@ -23,13 +25,17 @@ source "$root/tests/support/xvfb_session.sh"
 wine_runtime=${XDG_RUNTIME_DIR:-}
 start_xvfb
 xvfb_runtime=$XDG_RUNTIME_DIR
+# Keys reach a Wine window only where a window manager gives it the focus.
+start_openbox
 own_prefix=0
 program_pid=
+setup_pid=
 cleanup() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-  fi
+  local pid
+  for pid in $program_pid $setup_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   XDG_RUNTIME_DIR=$xvfb_runtime stop_xvfb
   if [ "$own_prefix" = 1 ]; then ohmbox_wine_cleanup; fi
   return 0
@@ -100,6 +106,34 @@ check_installed() {
     problem "$when: the uninstall entry's DisplayVersion is '$version', not $expected_version"
 }
 
+# setup_window NARROW|WIDE [NOT_ID]: waits up to 20 s for a shown window of the installer,
+# its message box (narrower than 400 pixels) or its pages (wider), other than NOT_ID, and
+# prints its id. (A window that goes while xdotool walks the tree makes that search fail, so
+# it is searched again.)
+setup_window() {
+  local kind=$1 not=${2:-} id width
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "Ohmbox 电子计算工具箱 安装" 2>/dev/null); do
+      [ "$id" = "$not" ] && continue
+      width=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -nE 's/.*Geometry: ([0-9]+)x.*/\1/p')
+      [ -n "$width" ] || continue
+      if { [ "$kind" = NARROW ] && [ "$width" -lt 400 ]; } ||
+        { [ "$kind" = WIDE ] && [ "$width" -ge 400 ]; }; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
+# press WINDOW KEY: the key, typed into that window.
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2"
+}
+
 expected_version=$(basename "$setup" | sed -nE 's/^ohmbox-(.*)-setup\.exe$/\1/p')
 
 # The licence page's text: plain text with Chinese, as NSIS reads it only with the mark.
@@ -151,10 +185,51 @@ run_uninstaller
 [ -f "$menu/Ohmbox 电子计算工具箱.lnk" ] || problem "a refused run removed the Start-menu entry"
 kill -0 "$program_pid" 2>/dev/null || problem "ohmbox.exe ended while the setups were refused"
 
+# By hand: the question, and 取消.
+"$wine" "$setup" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+if box=$(setup_window NARROW); then
+  press "$box" Escape
+  status=0
+  timeout 20 tail --pid="$setup_pid" -f /dev/null || kill "$setup_pid" 2>/dev/null || true
+  wait "$setup_pid" || status=$?
+  setup_pid=
+  [ "$status" -eq 2 ] || problem "取消 while Ohmbox runs: the installer ended with $status, not 2"
+else
+  problem "the installer did not ask to close the running Ohmbox"
+fi
+[ "$(cd "$installed" 2>/dev/null && sha256sum ./* | sha256sum)" = "$sum_before" ] ||
+  problem "取消 changed the installed files"
+# 重试 while it still runs asks again; after the program has gone, the pages follow.
+if [ -z "$setup_pid" ]; then
+  "$wine" "$setup" </dev/null >/dev/null 2>&1 &
+  setup_pid=$!
+fi
+if box=$(setup_window NARROW); then
+  press "$box" Return
+  if box=$(setup_window NARROW "$box"); then
+    kill -0 "$program_pid" 2>/dev/null || problem "ohmbox.exe ended while the installer asked"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    press "$box" Return
+    setup_window WIDE >/dev/null || problem "重试 after closing Ohmbox: no installer page"
+  else
+    problem "重试 while Ohmbox runs: the installer did not ask again"
+  fi
+else
+  problem "the installer run by hand did not ask to close the running Ohmbox"
+fi
+kill "$setup_pid" 2>/dev/null || true
+wait "$setup_pid" 2>/dev/null || true
+setup_pid=
+
 # Closed, the mutex goes with the process, and the same install goes through.
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
-program_pid=
+if [ -n "$program_pid" ]; then
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+fi
 run_setup /S
 [ "$status" -eq 0 ] || problem "install after closing Ohmbox: the installer ended with $status"
 check_installed "install after closing Ohmbox"
