@@ -236,6 +236,7 @@ void EngineeringPanel::BuildWidgets() {
   // What a builder buys, in a window of its own beside the pane (so that the pane keeps its
   // chart and its six rows): the standard sets, the checks, the panel's own inputs.
   m_buyWindow = new QDialog(&m_window);
+  m_buyWindow->installEventFilter(this);
   m_buyWindow->setWindowTitle(QStringLiteral("选购：标准组、检查与面板输入"));
   m_buyWindow->setModal(false);
   auto* buyLayout = new QVBoxLayout(m_buyWindow);
@@ -485,7 +486,13 @@ void EngineeringPanel::Refresh() {
   m_buttons->setVisible(model != nullptr);
   m_copy->setEnabled(parts);
   m_export->setEnabled(curves || parts);
-  FillBuy(view);
+  // The 选购 window's tables are filled while it is open, else when it opens: filling them costs
+  // more than the rest of the refresh.
+  if (m_buyWindow->isVisible()) {
+    FillBuy(view);
+  } else {
+    m_buyStale = true;
+  }
   // The failed checks named on the button too, so that they are seen with the window closed.
   int failed = 0;
   for (const eng::Check& c : model != nullptr ? model->checks : std::vector<eng::Check>{}) {
@@ -538,6 +545,7 @@ void FillView(QTableWidget* widget, const eng::TableView& table) {
 }  // namespace
 
 void EngineeringPanel::FillBuy(const eng::PanelView& view) {
+  m_buyStale = false;
   // In the window's zoomed font, as the pane.
   m_buyWindow->setFont(m_panel->font());
   {
@@ -895,6 +903,12 @@ void EngineeringPanel::CycleFocus(bool forward) {
 
 bool EngineeringPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == m_buyWindow && m_buyWindow != nullptr && type == QEvent::Show && m_buyStale) {
+    FillBuy(m_shown != nullptr
+                ? eng::BuildPanelView(*m_shown, RoomFor(m_chart->size(), m_chart->font()))
+                : eng::PanelView{});
+    return false;
+  }
   if (watched == m_chart && m_chart != nullptr && type == QEvent::Resize) {
     if (m_shown != nullptr && m_chart->isVisible()) FillChart(/*sameCurves=*/true);
     return false;

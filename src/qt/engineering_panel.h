@@ -190,6 +190,7 @@ class EngineeringPanel : public QObject {
   const eng::PanelModel* m_shown = nullptr;
   int m_shownPage = 0;
   bool m_dirty = true;
+  bool m_buyStale = true;  // the 选购 window not filled since the last refresh
   bool m_placing = false;
 };
 
