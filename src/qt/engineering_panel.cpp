@@ -665,6 +665,12 @@ void EngineeringPanel::ApplyScale() {
   layout->setSpacing(px(4));
   m_split->setHandleWidth(px(6));
   m_buttons->layout()->setSpacing(px(4));
+  // The style's padding beside a button's text does not grow with the zoom: the pane's own.
+  for (QPushButton* button : Buttons()) {
+    const int menu = button->menu() != nullptr ? px(14) : 0;
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + px(16) +
+                            menu);
+  }
   m_chart->SetScale(zoom);
   // The title's and the warnings' bold face at the window's size.
   QFont bold = m_panel->font();
