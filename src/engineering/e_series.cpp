@@ -1,5 +1,6 @@
 #include "engineering/e_series.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -92,7 +93,16 @@ double Nearest(const ESeries& series, double value) {
   for (int s = series.scale; s >= 10; s /= 10) ++scaleExponent;
   const long double v = value;
   int exponent = static_cast<int>(std::floor(std::log10(v))) - scaleExponent;
-  long double x = v / std::pow(10.0L, exponent);
+  // Scaled by whole powers of ten, which are exact: dividing by 10^-k would round 10^-k first,
+  // and an exact tie between two neighbours would then fall to one side where powl has only a
+  // double's precision (the browser's libm). Steps of at most 10^300 keep each factor finite
+  // there too.
+  long double x = v;
+  if (exponent >= 0) {
+    x /= std::pow(10.0L, exponent);
+  } else {
+    for (int k = -exponent; k > 0; k -= 300) x *= std::pow(10.0L, std::min(k, 300));
+  }
   if (x < series.scale) {
     --exponent;
     x *= 10;

@@ -109,6 +109,9 @@ TEST(HelpText, SaysWhatThePanelShowsAndListsTheKeys) {
 }
 
 TEST(HelpText, IsAboutFiveThousandBytesInTheChineseCodePage) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "emscripten's iconv decodes GBK but cannot encode into it";
+#endif
   // The guide to the pages, without the sections on the panel and the keys added after it.
   std::string pages(kHelpText);
   const std::string_view added = PanelAndKeys();

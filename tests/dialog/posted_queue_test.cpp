@@ -102,6 +102,9 @@ TEST_F(PostedQueueTest, HoldingBackStopsBeforeAMessageAndLeavesItQueued) {
 }
 
 TEST_F(PostedQueueTest, PostsFromSeveralThreadsAllArriveEachThreadInItsOrder) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build has no threads: everything runs on the page's one thread";
+#endif
   constexpr int kThreads = 4;
   constexpr int kEach = 500;
   std::vector<std::thread> threads;

@@ -100,6 +100,9 @@ TEST(NumberText, RoundingThroughTextKeepsOnlyTheFormatsDecimals) {
 
 // A desktop session in German writes "12,5" from a bare printf; our rules must not follow it.
 TEST(NumberText, DoesNotFollowTheUsersLocale) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "emscripten's C library accepts a German locale and still prints a point";
+#endif
   const char* previous = std::setlocale(LC_ALL, nullptr);
   const std::string saved = previous != nullptr ? previous : "C";
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&

@@ -8,11 +8,11 @@ namespace {
 
 // The case tables were written on Linux. mingw's C library computes log10, pow and their
 // neighbours a last bit away from glibc's now and then, and a subtraction near a target value
-// can magnify that bit (a deviation from a standard value, a level near 0 dB). On Windows a
-// floating value therefore matches when it is close (kAcrossSystems); everywhere else it must be
-// the same double.
+// can magnify that bit (a deviation from a standard value, a level near 0 dB). On Windows and in
+// the browser build (emscripten's own libm) a floating value therefore matches when it is close
+// (kAcrossSystems); on Linux it must be the same double.
 bool FloatsAgree(const nlohmann::json& expected, const nlohmann::json& actual) {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
   if (!expected.is_number_float() && !actual.is_number_float()) return false;
   if (!expected.is_number() || !actual.is_number()) return false;
   return NumbersClose(expected.get<double>(), actual.get<double>(), kAcrossSystems);

@@ -1,7 +1,8 @@
 // Comparing a scenario's answer with what a case expects. An expected object names only the
 // keys it cares about (a subset); arrays and plain values must match exactly, element by
-// element, with the same subset rule for objects inside them. On Windows a floating value
-// matches when it is close to the expected one (kAcrossSystems; see json_expect.cpp).
+// element, with the same subset rule for objects inside them. On Windows and in the browser
+// build a floating value matches when it is close to the expected one (kAcrossSystems; see
+// json_expect.cpp).
 #pragma once
 
 #include <nlohmann/json.hpp>
