@@ -43,6 +43,9 @@ test_packages=(
   wine wine64 fonts-wine nsis librsvg2-bin googletest
   # the version block of ohmbox.exe, read as Explorer shows it
   libimage-exiftool-perl
+  # the browser build (emscripten), its tests under node and in headless Chromium
+  # (scripts/test-web.sh installs puppeteer-core from npm into build-web/)
+  emscripten nodejs npm chromium
 )
 
 packages=("${run_packages[@]}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format of the C++ sources, builds Ohmbox and its tests,
 # and runs the whole suite: the normal build (unit, case-table, widget, end-to-end, Xvfb and
-# valgrind tests), then the Windows build under Wine (scripts/test-win32.sh), then the same
+# valgrind tests), then the Windows build under Wine (scripts/test-win32.sh), then the browser
+# build under node and in headless Chromium (scripts/test-web.sh), then the same
 # tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
 # minute each. The last line adds up what the test runs counted. Builds go to build*/ folders
 # (ignored by git); the checkout itself is left as it was.
@@ -39,6 +40,20 @@ win32_summary=$(grep -E '^win32: [0-9]+ passed, [0-9]+ failed$' "$win32_log" | t
 rm -f "$win32_log"
 passed=$((passed + $(sed -E 's/^win32: ([0-9]+) passed.*/\1/' <<<"$win32_summary")))
 failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$win32_summary")))
+
+# The browser build: emscripten, its test programs and the runner under node, the site in
+# headless Chromium (scripts/test-web.sh).
+web_log=$(mktemp)
+bash scripts/test-web.sh build 2>&1 | tee "$web_log" || true
+web_summary=$(grep -E '^web: [0-9]+ passed, [0-9]+ failed$' "$web_log" | tail -n 1)
+rm -f "$web_log"
+if [ -n "$web_summary" ]; then
+  passed=$((passed + $(sed -E 's/^web: ([0-9]+) passed.*/\1/' <<<"$web_summary")))
+  failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$web_summary")))
+else
+  failed=$((failed + 1))
+  echo "web: the stage did not finish"
+fi
 
 # The sanitizer build runs every test but the two real-program tests (Xvfb smoke, valgrind),
 # which the normal build has just run on the same code.

@@ -1,5 +1,6 @@
 #include "app/main_dlg.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,8 +119,7 @@ bool CMainDlg::OnCommand(int controlId, Notify code) {
 
 void CMainDlg::OnSysCommand(unsigned command) {
   if ((command & 0xFFF0u) == IDM_ABOUTBOX) {
-    CAboutDlg about;
-    about.DoModal();
+    GetHost().RunOwnedModal(std::make_unique<CAboutDlg>());
   }
 }
 

@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include "dialog/dialog.h"
+
 namespace ohm {
 namespace {
 Host* g_host = nullptr;
 }
+
+void Host::RunOwnedModal(std::unique_ptr<CDialog> dialog) { dialog->DoModal(); }
 
 Host& GetHost() {
   if (g_host == nullptr) throw std::logic_error("no dialog host installed");

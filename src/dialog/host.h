@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace ohm {
@@ -44,6 +45,12 @@ class Host {
   // returns the value given there.
   virtual int RunModal(CDialog& dialog) = 0;
   virtual void EndModal(CDialog& dialog, int result) = 0;
+  // Runs a modal dialog that nobody waits for: its caller does nothing after the run (an About
+  // box, a schematic window). A host whose RunModal returns when the window has closed runs it
+  // there and then (the default); a host that cannot wait inside a handler (the browser page,
+  // whose script must return to let the user act) keeps the dialog open after this returns and
+  // destroys it once it has ended.
+  virtual void RunOwnedModal(std::unique_ptr<CDialog> dialog);
 
   // Queues a window message for the dialog, to be handled later on the user-interface thread
   // (CDialog::SendMessage). Safe to call from any thread.

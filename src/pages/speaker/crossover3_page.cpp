@@ -1,5 +1,7 @@
 #include "pages/speaker/crossover3_page.h"
 
+#include <memory>
+
 #include "formulas/crossover.h"
 #include "number/number_text.h"
 #include "pages/speaker/crossover_diagram_dlg.h"
@@ -104,9 +106,8 @@ void CCrossover3Page::OnCalc() {
 }
 
 void CCrossover3Page::OnShowDiagram() {
-  // A window of its own with no parent; the page waits here until it is closed.
-  CCrossoverDiagramDlg diagram;
-  diagram.DoModal();
+  // A window of its own with no parent; on the desktop the page waits here until it is closed.
+  GetHost().RunOwnedModal(std::make_unique<CCrossoverDiagramDlg>());
 }
 
 }  // namespace ohm

@@ -1,0 +1,20 @@
+# Writes every picture of src/res/images into one script (pictures.js: ohmboxPictures[number]
+# is the SVG's text), in the palette's colours: the black of the drawings becomes the text
+# colour around them and the white paper the page's own, so that a dark page shows light lines.
+file(GLOB pictures ${IMAGES}/bitmap_*.svg)
+list(SORT pictures)
+set(out "// Generated from src/res/images at build time.\nglobalThis.ohmboxPictures = {\n")
+foreach(picture ${pictures})
+  get_filename_component(name ${picture} NAME_WE)
+  string(REPLACE "bitmap_" "" number ${name})
+  file(READ ${picture} svg)
+  string(REGEX REPLACE "<\\?xml[^>]*>\n?" "" svg "${svg}")
+  string(REPLACE "fill=\"#ffffff\"" "style=\"fill:var(--picture-paper)\"" svg "${svg}")
+  string(REPLACE "\"#000000\"" "\"currentColor\"" svg "${svg}")
+  string(REPLACE "\\" "\\\\" svg "${svg}")
+  string(REPLACE "`" "\\`" svg "${svg}")
+  string(REPLACE "\${" "\\\${" svg "${svg}")
+  string(APPEND out "  ${number}: `${svg}`,\n")
+endforeach()
+string(APPEND out "};\n")
+file(WRITE ${OUT} "${out}")
