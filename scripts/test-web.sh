@@ -106,9 +106,12 @@ rm -rf "$artifacts"
 mkdir -p "$artifacts"
 grep -v '^//' tests/e2e/scenarios.jsonl | grep -v '^[[:space:]]*$' >"$work/scenarios.jsonl"
 "$runner" <"$work/scenarios.jsonl" >"$work/scenarios-linux.jsonl"
+# What the runner's sound device is given for a 1000 Hz tone, for the Web Audio check.
+echo '{"page": 160, "steps": [{"set": "IDC_FREQUENCY", "value": "1000"}, {"click": "IDC_START"}]}' |
+  "$runner" >"$work/tone-linux.json"
 e2e_log="$work/e2e.log"
 rc=0
-NODE_PATH="$npm_dir/node_modules" timeout 900 node tests/web/e2e.js "$root/$web_build/site" \
+NODE_PATH="$npm_dir/node_modules" OHMBOX_WEB_TONE_ANSWER="$work/tone-linux.json" timeout 900 node tests/web/e2e.js "$root/$web_build/site" \
   "$work/scenarios.jsonl" "$work/scenarios-linux.jsonl" "$artifacts" 2>&1 | tee "$e2e_log" |
   grep -v '^web e2e: [0-9]* passed' || true
 summary=$(grep -E '^web e2e: [0-9]+ passed, [0-9]+ failed$' "$e2e_log" | tail -n 1)

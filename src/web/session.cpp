@@ -155,6 +155,9 @@ class BrowserHost final : public Host {
   std::vector<CDialog*> m_ended;
 };
 
+// A check box's or radio button's indicator and the gap after it (style.css: .choice input).
+constexpr int kChoiceIndicatorPixels = 16;
+
 // The text measure of one dialog, in the page's font for it.
 class PageMeasure final : public TextMeasure {
  public:
@@ -166,7 +169,17 @@ class PageMeasure final : public TextMeasure {
   int ParagraphHeight(const std::string& text, int width, int stretch) override {
     return js_paragraph_height(m_dialog, text.c_str(), width, stretch);
   }
-  int FieldPadding(bool framed) override { return js_field_padding(framed ? 1 : 0); }
+  int Padding(ControlKind kind, bool framed) override {
+    switch (kind) {
+      case ControlKind::Edit:
+        return js_field_padding(framed ? 1 : 0);
+      case ControlKind::CheckBox:
+      case ControlKind::RadioButton:
+        return kChoiceIndicatorPixels;
+      default:
+        return 0;
+    }
+  }
 
  private:
   int m_dialog;
@@ -479,6 +492,15 @@ EMSCRIPTEN_KEEPALIVE const char* ohmbox_panel_csv(int page) {
 
 EMSCRIPTEN_KEEPALIVE const char* ohmbox_panel_none_text() {
   return Reply(std::string(ohm::eng::NoPanelText()));
+}
+
+// Shows a page as the runner does for a scenario that addresses it, whether or not the main
+// window has a button for it (the tone page's is hidden).
+EMSCRIPTEN_KEEPALIVE int ohmbox_show_page(int templateId) {
+  if (g_session == nullptr) return 0;
+  const bool shown = g_session->Main().ShowPage(templateId);
+  g_session->Host().Settle();
+  return shown ? 1 : 0;
 }
 
 // The page on show as text (what "复制本页" copies on the desktop).

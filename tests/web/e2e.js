@@ -483,6 +483,63 @@ async function playScenario(page, url, scenario, answer, index) {
     verdict('screenshots of every page, light and dark', problems);
   }
 
+  // 5. The tone through Web Audio: started by a click, the generator's buffers played one
+  // after another and refilled as each begins, stopped and started again, and "无法打开设备"
+  // where the browser has no audio. The page is shown as the runner shows it (its navigation
+  // button is hidden in the main window).
+  {
+    const problems = [];
+    const toneAnswer = JSON.parse(fs.readFileSync(process.env.OHMBOX_WEB_TONE_ANSWER, 'utf8'));
+    await load(page, url);
+    await page.evaluate(() => window.ohmbox.showPage(160));
+    await settle(page);
+    await page.click('[data-name="IDC_FREQUENCY"]', {clickCount: 3});
+    await typeText(page, '1000');
+    await page.click('[data-name="IDC_START"]');
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    const playing = await page.evaluate(() => ({
+      log: globalThis.ohmboxAudio.log.map((b) => ({rate: b.rate, channels: b.channels, first: b.first})),
+      context: globalThis.ohmboxAudio.contextState(),
+      sounding: globalThis.ohmboxAudio.isPlaying(),
+    }));
+    const expected = toneAnswer.audio.buffers;
+    if (playing.log.length < expected.length + 1) problems.push(`only ${playing.log.length} buffers in 0.8 s: the tone was not refilled`);
+    for (let k = 0; k < expected.length; ++k) {
+      if (!playing.log[k] || JSON.stringify(playing.log[k].first) !== JSON.stringify(expected[k])) {
+        problems.push(`buffer ${k}: page ${JSON.stringify(playing.log[k])}, runner ${JSON.stringify(expected[k])}`);
+      }
+    }
+    if (playing.log.some((b) => b.rate !== toneAnswer.audio.format.rate || b.channels !== toneAnswer.audio.format.channels)) {
+      problems.push(`the buffers' format: ${JSON.stringify(playing.log[0])}`);
+    }
+    if (playing.context !== 'running' || !playing.sounding) problems.push(`after the click: context ${playing.context}, sounding ${playing.sounding}`);
+    await page.click('[data-name="IDC_STOP"]');
+    await settle(page);
+    const stoppedAt = await page.evaluate(() => globalThis.ohmboxAudio.log.length);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    const stopped = await page.evaluate(() => ({n: globalThis.ohmboxAudio.log.length, sounding: globalThis.ohmboxAudio.isPlaying()}));
+    if (stopped.n !== stoppedAt || stopped.sounding) problems.push(`after the stop: ${JSON.stringify(stopped)} (${stoppedAt} at the stop)`);
+    for (let k = 0; k < 5; ++k) {
+      await page.click('[data-name="IDC_START"]');
+      await page.click('[data-name="IDC_STOP"]');
+    }
+    await page.click('[data-name="IDC_START"]');
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    const again = await page.evaluate(() => ({sounding: globalThis.ohmboxAudio.isPlaying(), messages: window.ohmbox.record.messages}));
+    if (!again.sounding || again.messages.length !== 0) problems.push(`started again after five starts and stops: ${JSON.stringify(again)}`);
+    await page.click('[data-name="IDC_STOP"]');
+    // No audio in the browser at all.
+    await load(page, url);
+    await page.evaluate(() => { globalThis.AudioContext = undefined; globalThis.webkitAudioContext = undefined; window.ohmbox.showPage(160); });
+    await settle(page);
+    await page.click('[data-name="IDC_START"]');
+    await settle(page);
+    const none = await page.evaluate(() => window.ohmbox.record.messages.map((m) => m.text));
+    if (JSON.stringify(none) !== JSON.stringify(['无法打开设备'])) problems.push(`without audio: messages ${JSON.stringify(none)}`);
+    await closeBoxes(page);
+    verdict('the tone through Web Audio', problems);
+  }
+
   // 3. Offline: the service worker serves the site with the server stopped.
   {
     const problems = [];

@@ -167,6 +167,13 @@
     fitTexts(d);
     // A press on the dialog's background takes the focus from the field that had it.
     root.addEventListener('mousedown', (event) => {
+      // A press on a label, a frame or a picture leaves the focus where it is, as on the
+      // desktop: those never take it.
+      const ctl = event.target.closest && event.target.closest('.ctl');
+      if (ctl && ctl !== root && ['label', 'group', 'picture'].includes(ctl.dataset.kind)) {
+        event.preventDefault();
+        return;
+      }
       if (event.target !== root) return;
       const focus = model('ohmbox_focus_of', ['number'], [handle]);
       if (focus && focus.dialog && focus.control >= 0) {
@@ -868,6 +875,7 @@
     // A scenario line answered by the same engine, in the browser, on a program of its own.
     drive(line) { return call('ohmbox_drive', 'string', ['string'], [line]); },
     pageText() { return call('ohmbox_page_text', 'string'); },
+    showPage(template) { return call('ohmbox_show_page', 'number', ['number'], [template]); },
     panel() { return panelData; },
     togglePanel,
     tableText,

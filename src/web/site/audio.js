@@ -31,7 +31,7 @@
 
   globalThis.ohmboxAudio = {
     played: null,  // set by app.js: tells the program that a buffer of the stream began
-    log: [],       // what was played, for the tests: {stream, frames, rate, channels}
+    log: [],       // what was played, for the tests: {stream, frames, rate, channels, first}
     open(stream, rate, channels, bits) {
       const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
       if (!Context) return 2;
@@ -51,7 +51,7 @@
       if (!s) return;
       const data = samples(bytes, s.bits, s.channels);
       const frames = data[0].length;
-      this.log.push({stream, frames, rate: s.rate, channels: s.channels});
+      this.log.push({stream, frames, rate: s.rate, channels: s.channels, first: Array.from(bytes.slice(0, 16))});
       const start = Math.max(context.currentTime + LEAD, s.end);
       s.end = start + frames / s.rate;
       if (frames > 0) {
@@ -85,6 +85,7 @@
       this.reset(stream);
       streams.delete(stream);
     },
+    contextState() { return context ? context.state : 'none'; },
     isPlaying() {
       for (const s of streams.values()) if (s.sources.size > 0) return true;
       return false;
