@@ -691,8 +691,10 @@
     };
     tool('复制表格', copyTable);
     tool('导出 CSV', () => download('csv', 'text/csv', call('ohmbox_panel_csv', 'string', ['number'], [page])));
-    tool('导出 SVG', () => download('svg', 'image/svg+xml', new XMLSerializer().serializeToString(chartSvg(panelData, dark()))));
-    tool('导出 PNG', exportPng);
+    if (panelData.chart.series.length > 0) {
+      tool('导出 SVG', () => download('svg', 'image/svg+xml', new XMLSerializer().serializeToString(chartSvg(panelData, dark()))));
+      tool('导出 PNG', exportPng);
+    }
   }
 
   function tableText() {
@@ -870,6 +872,7 @@
       mainHandle = call('ohmbox_start', 'number');
       buildMain();
       document.documentElement.dataset.ready = 'true';
+      globalThis.ohmbox.readyAt = performance.now();  // from the navigation's start, in ms
       return true;
     }),
     // A scenario line answered by the same engine, in the browser, on a program of its own.
