@@ -1,6 +1,7 @@
 # Writes every picture of src/res/images into one script (pictures.js: ohmboxPictures[number]
-# is the SVG's text), in the palette's colours: the black of the drawings becomes the text
-# colour around them and the white paper the page's own, so that a dark page shows light lines.
+# is the SVG's text). The drawings are in currentColor on no paper of their own, so inline in
+# the page they take the text colour of the palette, light or dark; the colour code's bands
+# keep their real colours.
 file(GLOB pictures ${IMAGES}/bitmap_*.svg)
 list(SORT pictures)
 set(out "// Generated from src/res/images at build time.\nglobalThis.ohmboxPictures = {\n")
@@ -9,8 +10,6 @@ foreach(picture ${pictures})
   string(REPLACE "bitmap_" "" number ${name})
   file(READ ${picture} svg)
   string(REGEX REPLACE "<\\?xml[^>]*>\n?" "" svg "${svg}")
-  string(REPLACE "fill=\"#ffffff\"" "style=\"fill:var(--picture-paper)\"" svg "${svg}")
-  string(REPLACE "\"#000000\"" "\"currentColor\"" svg "${svg}")
   string(REPLACE "\\" "\\\\" svg "${svg}")
   string(REPLACE "`" "\\`" svg "${svg}")
   string(REPLACE "\${" "\\\${" svg "${svg}")
