@@ -58,8 +58,19 @@ case "${1:-}" in
     ;;
 esac
 
+# A program that another package already provides: Node.js from its own packages brings node
+# and npm in one package named nodejs, which Debian's npm package conflicts with.
+provided_by_command() {
+  case "$1" in
+    nodejs) command -v node >/dev/null ;;
+    npm) command -v npm >/dev/null ;;
+    *) return 1 ;;
+  esac
+}
+
 missing=()
 for p in "${packages[@]}"; do
+  provided_by_command "$p" && continue
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
