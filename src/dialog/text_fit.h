@@ -119,6 +119,11 @@ class MeasureMemo {
   bool Changed() const { return m_changed; }
   void MarkSaved() { m_changed = false; }
   void MarkUnsaved() { m_changed = true; }
+  // Forgets every answer (the font turned out to measure differently).
+  void Clear() {
+    m_answers.clear();
+    m_changed = true;
+  }
   std::size_t Size() const { return m_answers.size(); }
   // Any other answer about the font a front end wants to keep with these (a key without a tab
   // or a line break, not starting with a measure's letter and a space).

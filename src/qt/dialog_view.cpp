@@ -234,6 +234,12 @@ void QtDialogView::SetZoom(double zoom, QPoint offset) {
   }
 }
 
+void QtDialogView::Refit() {
+  m_measure = std::make_unique<QtTextMeasure>(m_root->font());
+  for (const Placed& placed : m_placed) Place(placed);
+  for (const auto& child : m_children) child->Refit();
+}
+
 // Each text where the fitting rules put it, at the stretch they chose (dialog/text_fit.h).
 void QtDialogView::Place(const Placed& placed) {
   QWidget* widget = placed.widget;

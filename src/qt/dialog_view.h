@@ -42,6 +42,9 @@ class QtDialogView : public QObject, public DialogView {
   // Zoom: every control, font and picture of this dialog and of the dialogs inside it drawn at
   // `zoom` times the template's size, the controls of a top-level window shifted by `offset`.
   void SetZoom(double zoom, QPoint offset = QPoint());
+  // Fits every text of this dialog and of the dialogs inside it again (measured afresh where
+  // a memo was emptied).
+  void Refit();
   double Zoom() const { return m_zoom; }
   // A template rectangle in pixels at the current zoom.
   QRect Scaled(const QRect& rect) const;

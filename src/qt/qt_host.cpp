@@ -172,8 +172,13 @@ int QtHost::RunModal(CDialog& dialog) {
     const QRect area = owner != nullptr ? owner->frameGeometry() : screenArea;
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
     window.show();
-    // What the window measured, kept for the next start once it has drawn.
-    QTimer::singleShot(200, &window, [] { SaveFittedTexts(); });
+    // Once the window has drawn: the kept measures checked against the font as the system
+    // renders it now (refitted where it changed), and what the window measured kept for the
+    // next start.
+    QTimer::singleShot(200, &window, [&view] {
+      if (VerifyFittedTexts()) view.Refit();
+      SaveFittedTexts();
+    });
     window.raise();
     window.activateWindow();
     if (CDialog* focusDialog = dialog.GetFocusDialog()) {

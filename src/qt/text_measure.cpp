@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <climits>
 #include <memory>
+#include <optional>
 
 namespace ohm::qt {
 namespace {
@@ -24,13 +25,17 @@ namespace {
 const char* const kStretchProperty = "ohmboxStretch";
 
 // The version of what a memo holds: a change to how texts are measured changes it.
-const char* const kMemoVersion = "ohmbox-text-fit 2";
+const char* const kMemoVersion = "ohmbox-text-fit 3";
 
 struct MemoFile {
   QString path;
   QString key;
+  QFont font;
   MeasureMemo memo;
 };
+
+// A text whose width shows how the system hints and spaces the font.
+QString ProbeText() { return QStringLiteral("AgWm 0.5"); }
 
 bool& Remembering() {
   static bool on = false;
@@ -45,13 +50,15 @@ std::map<QString, MemoFile>& Memos() {
 QString FontKey(const QFont& font, const QFontMetrics& metrics) {
   const QFontInfo info(font);
   const QByteArray head = QRawFont::fromFont(font).fontTable("head");
-  return QStringList{QString::fromLatin1(kMemoVersion), QString::fromLatin1(qVersion()),
-                     info.family(), info.styleName(), QString::number(font.pointSizeF()),
+  return QStringList{QString::fromLatin1(kMemoVersion),
+                     QString::fromLatin1(qVersion()),
+                     info.family(),
+                     info.styleName(),
+                     QString::number(font.pointSizeF()),
                      QString::number(info.pixelSize()),
                      QString::number(qApp != nullptr ? qApp->devicePixelRatio() : 1.0),
                      QString::number(metrics.height()),
-                     // The hinting the system applies shows in the advances.
-                     QString::number(metrics.horizontalAdvance(QStringLiteral("AgWm"))),
+                     QString::number(static_cast<int>(font.hintingPreference())),
                      QString::fromLatin1(head.toHex())}
       .join(QLatin1Char('|'));
 }
@@ -74,6 +81,20 @@ void SaveFittedTexts() {
 
 void ForgetFittedTexts() { Memos().clear(); }
 
+bool VerifyFittedTexts() {
+  bool emptied = false;
+  for (auto& [key, file] : Memos()) {
+    const int probe = QFontMetrics(file.font).horizontalAdvance(ProbeText());
+    const std::optional<int> kept = file.memo.Recall("probe");
+    if (kept && *kept != probe) {
+      file.memo.Clear();
+      emptied = true;
+    }
+    file.memo.Keep("probe", probe);
+  }
+  return emptied;
+}
+
 MeasureMemo* QtTextMeasure::Memo() {
   if (m_memoLooked) return m_memo;
   m_memoLooked = true;
@@ -85,7 +106,7 @@ MeasureMemo* QtTextMeasure::Memo() {
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
     MemoFile file{QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                       QStringLiteral("/ohmbox/text-fit-") + name + QStringLiteral(".txt"),
-                  key, MeasureMemo()};
+                  key, m_font, MeasureMemo()};
     QFile in(file.path);
     if (in.open(QIODevice::ReadOnly)) {
       // The first line names the font; a file of another font (or a damaged one) is ignored

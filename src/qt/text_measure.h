@@ -41,13 +41,18 @@ class QtTextMeasure : public TextMeasure {
 
 // Keeps the fitting's measures between runs, in the user's cache folder
 // (~/.cache/ohmbox/text-fit-*.txt), one file per font, named by everything that makes the font
-// what it is: its face and file (the font's own header table), size, resolution and rendering
-// (a probe text's width). Off until the program turns it on: tests and tools measure afresh.
+// what it is: its face and file (the font's own header table), size and resolution. How the
+// system renders it (its hinting) shows only in measured widths, so a probe text's width is
+// kept in the file and checked once the window has shown (VerifyFittedTexts). Off until the
+// program turns it on: tests and tools measure afresh.
 void RememberFittedTexts(bool on);
 // Writes the memos that gained answers since they were read.
 void SaveFittedTexts();
 // Lets go of the memos held in memory; the next use reads them from their files again.
 void ForgetFittedTexts();
+// Measures each memo's probe text: where it measures otherwise than when the memo was made,
+// the memo is emptied (the caller fits its texts again) and true is returned.
+bool VerifyFittedTexts();
 
 // The font a widget draws its text in at a stretch (kNoStretch: the dialog's font as it is);
 // only the stretch is set on the widget, everything else comes from the dialog.

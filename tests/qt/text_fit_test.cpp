@@ -443,6 +443,7 @@ class RememberedFit : public QtMainWindowTest {
 
 TEST_F(RememberedFit, TheNextStartPlacesEveryTextAsTheFirstWithoutMeasuringIt) {
   const std::string first = Placed();
+  EXPECT_FALSE(qt::VerifyFittedTexts());  // as the window does once it has shown
   qt::SaveFittedTexts();
   const auto saved = Files();
   ASSERT_FALSE(saved.empty());
@@ -478,6 +479,35 @@ TEST_F(RememberedFit, TheNextStartPlacesEveryTextAsTheFirstWithoutMeasuringIt) {
     const QByteArray key = content.left(content.indexOf('\n') + 1);
     EXPECT_TRUE(rewritten.at(name).startsWith(key)) << name.toStdString();
   }
+}
+
+// The system renders the font otherwise than when its texts were kept (its hinting changed):
+// the probe text measures differently, the kept answers are dropped and every text is fitted
+// again.
+TEST_F(RememberedFit, AFontThatMeasuresOtherwiseIsFittedAfresh) {
+  const std::string first = Placed();
+  qt::VerifyFittedTexts();
+  qt::SaveFittedTexts();
+  // Every kept width made wrong, and the probe with them.
+  int changed = 0;
+  for (const auto& [name, content] : Files()) {
+    QList<QByteArray> lines = content.split('\n');
+    for (QByteArray& line : lines) {
+      if (line.contains(" w 100 ") || line.endsWith(" probe\t")) {
+        line = "9999" + line.mid(line.indexOf(' '));
+        ++changed;
+      }
+    }
+    QFile file(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+  }
+  ASSERT_GT(changed, 2);
+  Rebuild();
+  EXPECT_TRUE(Placed() != first) << "the wrong widths were not used";
+  EXPECT_TRUE(qt::VerifyFittedTexts());
+  view->Refit();
+  EXPECT_EQ(Placed(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, TextFit,
