@@ -7,7 +7,8 @@
 //      the page shows it, cell by cell;
 //   2. the answers of window.ohmbox.drive in the page against the native runner's;
 //   3. the service worker: the site loads and computes with the server stopped;
-//   4. screenshots of every page, light and dark, with the panel, and of each "shot" scenario.
+//   4. screenshots of every page after its "shot" scenario with the panel, light and dark, of
+//      the About box and of a phone-sized screen.
 // The native runner's answers come in a file (one per scenario line, in order).
 //
 //   node e2e.js SITE_DIR SCENARIOS RUNNER_ANSWERS ARTIFACTS_DIR
@@ -360,8 +361,10 @@ async function playScenario(page, url, scenario, answer, index) {
 
   // The panel's table as the page shows it, cell by cell.
   if (answer.panel) {
-    await page.keyboard.press('F9');
+    // F9 shows the panel (the page remembers it open from an earlier scenario).
+    if (await page.evaluate(() => document.getElementById('panel').hidden)) await page.keyboard.press('F9');
     await settle(page);
+    if (await page.evaluate(() => document.getElementById('panel').hidden)) problems.push('F9 did not show the panel');
     const table = await page.evaluate(() => {
       const t = document.querySelector('#panel table');
       if (!t) return null;
@@ -378,7 +381,11 @@ async function playScenario(page, url, scenario, answer, index) {
     if (title !== answer.panel.title) problems.push(`panel title: page ${JSON.stringify(title)}, runner ${JSON.stringify(answer.panel.title)}`);
   }
   if (scenario.shot) {
-    await page.screenshot({path: path.join(artifacts, `page_${template}.png`)});
+    // The page after its computation, with the panel open (F9 again if it was opened above).
+    const open = await page.evaluate(() => !document.getElementById('panel').hidden);
+    if (!open) await page.keyboard.press('F9');
+    await settle(page);
+    await page.screenshot({path: path.join(artifacts, `light_page_${template}.png`), fullPage: true});
   }
   verdict(`scenario ${index + 1} ${scenario.name || ''}`, problems);
 }
@@ -433,7 +440,8 @@ async function playScenario(page, url, scenario, answer, index) {
     const problems = [];
     for (const scheme of ['light', 'dark']) {
       await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
-      for (const scenario of scenarios.filter((s) => s.shot)) {
+      // The light ones were taken as the scenarios were played.
+      for (const scenario of scheme === 'light' ? [] : scenarios.filter((s) => s.shot)) {
         await load(page, url);
         const steps = scenario.steps.map((s) => JSON.stringify(s));
         await page.evaluate(() => window.ohmbox.togglePanel(true));
@@ -538,6 +546,39 @@ async function playScenario(page, url, scenario, answer, index) {
     if (JSON.stringify(none) !== JSON.stringify(['无法打开设备'])) problems.push(`without audio: messages ${JSON.stringify(none)}`);
     await closeBoxes(page);
     verdict('the tone through Web Audio', problems);
+  }
+
+  // 6. The page's own keys: F1 as the runner answers it, F9 the panel, Ctrl+= / Ctrl+- /
+  // Ctrl+0 the zoom, Ctrl+Shift+C the page as text.
+  {
+    const problems = [];
+    await load(page, url);
+    const line = '{"page": 131, "steps": [{"nav": "IDC_NAV_RESISTOR_NET"}, {"key": "F1", "at": "IDC_PARALLEL_R1"}]}';
+    const answer = JSON.parse(await page.evaluate((l) => window.ohmbox.drive(l), line));
+    await page.click('[data-name="IDC_NAV_RESISTOR_NET"]');
+    await page.click('[data-name="IDC_PARALLEL_R1"]');
+    await page.keyboard.press('F1');
+    await settle(page);
+    const shown = await page.evaluate(() => Array.from(document.querySelectorAll('.dialog.page')).filter((p) => !p.hidden).map((p) => Number(p.dataset.template)));
+    if (JSON.stringify(shown) !== JSON.stringify([answer.shown])) problems.push(`F1: page ${JSON.stringify(shown)}, runner ${answer.shown}`);
+    const zoomed = [];
+    for (const key of ['Equal', 'Equal', 'Minus', 'Digit0']) {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Control');
+      zoomed.push(await page.evaluate(() => document.getElementById('app').style.zoom || '1'));
+    }
+    if (JSON.stringify(zoomed) !== JSON.stringify(['1.1', '1.25', '1.1', '1'])) problems.push(`zoom steps: ${JSON.stringify(zoomed)}`);
+    await page.click('[data-name="IDC_NAV_RESISTOR_NET"]');
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('KeyC');
+    await page.keyboard.up('Shift');
+    await page.keyboard.up('Control');
+    const copied = await page.evaluate(() => window.ohmbox.record.copied || '');
+    const expected = await page.evaluate(() => window.ohmbox.pageText());
+    if (copied === '' || copied !== expected || !copied.includes('阻值1')) problems.push(`Ctrl+Shift+C copied ${JSON.stringify(copied.slice(0, 80))}`);
+    verdict('the page keys: F1, zoom, copy the page', problems);
   }
 
   // 3. Offline: the service worker serves the site with the server stopped.
