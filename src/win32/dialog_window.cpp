@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "win32/clipboard.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
 #include "win32/windows_api.h"
@@ -24,7 +25,38 @@ std::map<HWND, DialogWindow*>& HandleRegistry() {
 DialogWindow* g_creating = nullptr;
 
 bool IsMultiLine(const ControlSpec& spec) {
-  return spec.type == ControlType::RichEdit || (spec.type == ControlType::Edit && spec.multiLine);
+  return spec.type == ControlType::RichEdit || spec.programText ||
+         (spec.type == ControlType::Edit && spec.multiLine);
+}
+
+// A control drawn as an edit: the fields, the rich-text box and the result labels.
+bool IsEditWindow(const ControlSpec& spec) {
+  return spec.type == ControlType::Edit || spec.type == ControlType::RichEdit || spec.programText;
+}
+
+// Controls that stay enabled for Windows when the model greys them, read-only instead.
+bool GreysAsReadOnly(const ControlSpec& spec) {
+  return spec.type == ControlType::Edit || spec.programText;
+}
+
+constexpr UINT_PTR kEditSubclass = 1;
+constexpr UINT kMenuUndo = 1;
+constexpr UINT kMenuCut = 2;
+constexpr UINT kMenuCopy = 3;
+constexpr UINT kMenuPaste = 4;
+constexpr UINT kMenuDelete = 5;
+constexpr UINT kMenuSelectAll = 6;
+constexpr UINT kMenuCopyPage = 7;
+
+// The menu's position: at the pointer, or under the control's top left for the menu key.
+POINT MenuPosition(HWND hwnd, LPARAM position) {
+  POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+  if (position == -1) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    point = {r.left + 4, r.top + 4};
+  }
+  return point;
 }
 
 }  // namespace
@@ -70,6 +102,12 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const Templ
     if (control.type == ControlType::RichEdit) {
       SendMessageW(hwnd, EM_SETEVENTMASK, 0, ENM_CHANGE);
       SendMessageW(hwnd, EM_EXLIMITTEXT, 0, 1 << 20);
+    }
+    // A result's text starts where a label's would.
+    if (control.programText) SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    if (IsEditWindow(control)) {
+      SetWindowSubclass(hwnd, &DialogWindow::EditProcedure, kEditSubclass,
+                        reinterpret_cast<DWORD_PTR>(this));
     }
     Sync(control.id, ~0u);
   }
@@ -198,10 +236,25 @@ void DialogWindow::Sync(int controlId, unsigned changes) {
   if (hwnd == nullptr || spec == nullptr) return;
   const ControlShown shown = model::Shown(m_dialog, controlId);
   m_syncing = true;
-  if (changes & kChangedEnabled) EnableWindow(hwnd, shown.enabled ? TRUE : FALSE);
+  if (changes & kChangedEnabled) {
+    if (GreysAsReadOnly(*spec)) {
+      const bool greyed = !shown.enabled;
+      if (m_greyed[controlId] != greyed || !IsWindowEnabled(hwnd)) changes |= kChangedReadOnly;
+      m_greyed[controlId] = greyed;
+      EnableWindow(hwnd, TRUE);
+      // Out of the tab order while greyed.
+      LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+      const bool stop = spec->takesFocus && !greyed;
+      style = stop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG>(WS_TABSTOP));
+      SetWindowLongW(hwnd, GWL_STYLE, style);
+      InvalidateRect(hwnd, nullptr, TRUE);
+    } else {
+      EnableWindow(hwnd, shown.enabled ? TRUE : FALSE);
+    }
+  }
   if (changes & kChangedVisible) ShowWindow(hwnd, shown.visible ? SW_SHOWNA : SW_HIDE);
 
-  switch (spec->type) {
+  switch (IsEditWindow(*spec) ? ControlType::Edit : spec->type) {
     case ControlType::Edit:
     case ControlType::RichEdit: {
       const std::wstring text = IsMultiLine(*spec) ? WithCrLf(Wide(shown.text)) : Wide(shown.text);
@@ -209,11 +262,13 @@ void DialogWindow::Sync(int controlId, unsigned changes) {
                             WithoutCr(WindowTextOf(hwnd)) != WithoutCr(text);
       if (replaced) SetWindowTextW(hwnd, text.c_str());
       if (changes & kChangedReadOnly) {
-        SendMessageW(hwnd, EM_SETREADONLY, shown.readOnly ? TRUE : FALSE, 0);
+        m_readOnly[controlId] = shown.readOnly;
+        const bool readOnly = shown.readOnly || spec->programText || m_greyed[controlId];
+        SendMessageW(hwnd, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
       }
       // The caret and the selected range are the model's: a text the program writes shows
       // from its start, a rejected field is selected whole.
-      if (spec->type == ControlType::Edit && (replaced || (changes & kChangedSelection))) {
+      if (spec->type != ControlType::RichEdit && (replaced || (changes & kChangedSelection))) {
         SendMessageW(hwnd, EM_SETSEL, static_cast<WPARAM>(shown.selStart),
                      static_cast<LPARAM>(shown.selEnd));
         SendMessageW(hwnd, EM_SCROLLCARET, 0, 0);
@@ -252,6 +307,153 @@ void DialogWindow::Sync(int controlId, unsigned changes) {
   m_syncing = false;
 }
 
+bool DialogWindow::ShownEnabled(int controlId) const {
+  const auto greyed = m_greyed.find(controlId);
+  if (greyed != m_greyed.end() && greyed->second) return false;
+  HWND hwnd = ControlHandle(controlId);
+  return hwnd != nullptr && IsWindowEnabled(hwnd) != FALSE;
+}
+
+bool DialogWindow::ShownReadOnly(int controlId) const {
+  const auto it = m_readOnly.find(controlId);
+  return it != m_readOnly.end() && it->second;
+}
+
+bool DialogWindow::IsDisplayOnly(int controlId) const {
+  const ControlSpec* spec = SpecOf(controlId);
+  if (spec == nullptr) return false;
+  const auto greyed = m_greyed.find(controlId);
+  return spec->programText || (greyed != m_greyed.end() && greyed->second);
+}
+
+// Greyed fields and results draw on the dialog's face; greyed text keeps a readable contrast.
+INT_PTR DialogWindow::ColorFor(HWND control, HDC dc) {
+  const ControlSpec* spec = SpecOf(control);
+  if (spec == nullptr) return FALSE;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const bool greyed = spec->id != kNoControl && IsDisplayOnly(spec->id) && !spec->programText;
+  const bool greyedResult = spec->programText && !ShownEnabled(spec->id);
+  if (greyed || greyedResult) {
+    SetTextColor(dc, ReadableGreyText(face));
+  } else if (spec->hasTextColor) {
+    SetTextColor(dc, RGB(spec->red, spec->green, spec->blue));
+  } else if (spec->programText) {
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  } else {
+    return FALSE;
+  }
+  SetBkColor(dc, face);
+  SetBkMode(dc, spec->hasTextColor ? TRANSPARENT : OPAQUE);
+  return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+// A click that selected nothing in a text the user cannot change leaves the focus where the
+// program has it.
+void DialogWindow::FocusBackToModel() {
+  CDialog* focusDialog = model::FocusDialog(m_dialog);
+  DialogWindow* window = focusDialog != nullptr ? WindowOf(*focusDialog) : nullptr;
+  const int id = model::FocusId(m_dialog);
+  if (window != nullptr && window->ControlHandle(id) != nullptr) {
+    SetFocus(window->ControlHandle(id));
+  } else if (window != nullptr) {
+    SetFocus(window->Handle());
+  }
+}
+
+LRESULT CALLBACK DialogWindow::EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR, DWORD_PTR data) {
+  auto* self = reinterpret_cast<DialogWindow*>(data);
+  const int controlId = GetDlgCtrlID(hwnd);
+  switch (message) {
+    case WM_CONTEXTMENU:
+      self->ShowEditMenu(hwnd, lParam);
+      return 0;
+    case WM_LBUTTONUP: {
+      const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+      if (self->IsDisplayOnly(controlId) && GetFocus() == hwnd) {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        if (start == end) self->FocusBackToModel();
+      }
+      return result;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, &DialogWindow::EditProcedure, kEditSubclass);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// The edit menu of a field or a result, with the page command after it.
+void DialogWindow::ShowEditMenu(HWND edit, LPARAM position) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const bool selected = start != end;
+  const bool writable = (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0;
+  const bool hasText = GetWindowTextLengthW(edit) > 0;
+  const bool canPaste = writable && IsClipboardFormatAvailable(CF_UNICODETEXT);
+  auto flag = [](bool on) { return MF_STRING | (on ? MF_ENABLED : MF_GRAYED); };
+  HMENU menu = CreatePopupMenu();
+  if (writable) {
+    AppendMenuW(menu, flag(SendMessageW(edit, EM_CANUNDO, 0, 0) != 0), kMenuUndo, L"撤消(&U)");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, flag(selected), kMenuCut, L"剪切(&T)");
+  }
+  AppendMenuW(menu, flag(selected), kMenuCopy, L"复制(&C)");
+  if (writable) {
+    AppendMenuW(menu, flag(canPaste), kMenuPaste, L"粘贴(&P)");
+    AppendMenuW(menu, flag(selected), kMenuDelete, L"删除(&D)");
+  }
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, flag(hasText), kMenuSelectAll, L"全选(&A)");
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu, MF_STRING, kMenuCopyPage, L"复制本页\tCtrl+Shift+C");
+  const POINT at = MenuPosition(edit, position);
+  const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, edit, nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case kMenuUndo:
+      SendMessageW(edit, EM_UNDO, 0, 0);
+      break;
+    case kMenuCut:
+      SendMessageW(edit, WM_CUT, 0, 0);
+      break;
+    case kMenuCopy:
+      SendMessageW(edit, WM_COPY, 0, 0);
+      break;
+    case kMenuPaste:
+      SendMessageW(edit, WM_PASTE, 0, 0);
+      break;
+    case kMenuDelete:
+      SendMessageW(edit, WM_CLEAR, 0, 0);
+      break;
+    case kMenuSelectAll:
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+      break;
+    case kMenuCopyPage:
+      CopyShownPage(m_hwnd, m_dialog);
+      break;
+    default:
+      break;
+  }
+}
+
+void DialogWindow::ShowPageMenu(LPARAM position) {
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, kMenuCopyPage, L"复制本页\tCtrl+Shift+C");
+  const POINT at = MenuPosition(m_hwnd, position);
+  const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, m_hwnd, nullptr));
+  DestroyMenu(menu);
+  if (chosen == kMenuCopyPage) CopyShownPage(m_hwnd, m_dialog);
+}
+
 void DialogWindow::OnCommand(int controlId, int code, HWND control) {
   const ControlSpec* spec = SpecOf(controlId);
   if (spec == nullptr || m_syncing) return;
@@ -267,7 +469,9 @@ void DialogWindow::OnCommand(int controlId, int code, HWND control) {
       break;
     case ControlType::Static:
     case ControlType::Picture:
-      if (code == STN_CLICKED && spec->notify) model::UserClick(m_dialog, controlId);
+      if (code == STN_CLICKED && spec->notify && !spec->programText) {
+        model::UserClick(m_dialog, controlId);
+      }
       break;
     case ControlType::Edit:
     case ControlType::RichEdit:
@@ -327,14 +531,12 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawPicture(item->hDC, item->rcItem, spec->resource, spec->iconPicture);
       return TRUE;
     }
-    case WM_CTLCOLORSTATIC: {
-      const ControlSpec* spec = SpecOf(reinterpret_cast<HWND>(lParam));
-      if (spec == nullptr || !spec->hasTextColor) return FALSE;
-      auto dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, RGB(spec->red, spec->green, spec->blue));
-      SetBkMode(dc, TRANSPARENT);
-      return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
-    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+      return ColorFor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+    case WM_CONTEXTMENU:
+      ShowPageMenu(lParam);
+      return TRUE;
     case WM_SETCURSOR: {
       const ControlSpec* spec = SpecOf(reinterpret_cast<HWND>(wParam));
       if (spec == nullptr || !spec->handCursor) return FALSE;

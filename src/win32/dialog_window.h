@@ -41,6 +41,15 @@ class DialogWindow final : public ViewSink {
   // from), set before the window is shown.
   void SetFallbackCaption(const std::string& caption);
 
+  // What the user sees of a control, which is the model's state: a greyed field is an enabled
+  // read-only edit for Windows (so that its text can still be selected and copied), and a
+  // result label a read-only edit that the model does not call read-only.
+  bool ShownEnabled(int controlId) const;
+  bool ShownReadOnly(int controlId) const;
+  // A control that only shows a text (a greyed field, a result): it takes the Windows focus for
+  // a selection, never the model's.
+  bool IsDisplayOnly(int controlId) const;
+
   // Moves the keyboard focus to a control (the model decided it).
   void FocusControl(int controlId);
 
@@ -56,6 +65,12 @@ class DialogWindow final : public ViewSink {
 
  private:
   static INT_PTR CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data);
+  void ShowEditMenu(HWND edit, LPARAM position);
+  void ShowPageMenu(LPARAM position);
+  void FocusBackToModel();
+  INT_PTR ColorFor(HWND control, HDC dc);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int controlId, int code, HWND control);
   void Sync(int controlId, unsigned changes);
@@ -73,6 +88,8 @@ class DialogWindow final : public ViewSink {
   std::vector<std::unique_ptr<DialogWindow>> m_children;
   bool m_syncing = false;
   std::string m_fallbackCaption;
+  std::map<int, bool> m_greyed;    // fields the model disabled
+  std::map<int, bool> m_readOnly;  // the model's read-only state of each edit
 };
 
 }  // namespace ohm::win32

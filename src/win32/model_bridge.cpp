@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/calc_app.h"
+#include "app/page_text.h"
 #include "dialog/dialog.h"
 #include "dialog/host.h"
 #include "dialog/posted_queue.h"
@@ -168,6 +169,13 @@ void RunApplication(const std::string& programPath) {
 
 std::string ApplicationName() { return AfxGetAppName(); }
 
+std::string ShownPageText(const CDialog& window) {
+  for (const CDialog* child : window.Children()) {
+    if (child->IsWindowVisible()) return PageText(*child);
+  }
+  return PageText(window);
+}
+
 DialogSpec Describe(const CDialog& dialog) {
   const DialogTemplate& t = dialog.Template();
   DialogSpec spec;
@@ -201,6 +209,7 @@ DialogSpec Describe(const CDialog& dialog) {
     control.border = c.border;
     control.notify = c.notify;
     control.takesFocus = CanTakeFocus(c);
+    control.programText = c.kind == ControlKind::Static && c.id != IDC_STATIC && !c.notify;
     control.align = AlignmentOf(c.align);
     control.resource = c.resource;
     control.itemCount = static_cast<int>(c.items.size());

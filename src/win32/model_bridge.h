@@ -57,6 +57,9 @@ struct ControlSpec {
   bool border = true;
   bool notify = false;
   bool takesFocus = false;  // can hold the keyboard focus at all
+  // A text the program writes (a result label): shown in a read-only edit, so that it can be
+  // selected and copied.
+  bool programText = false;
   Alignment align = Alignment::Left;
   int resource = 0;   // pictures
   int itemCount = 0;  // drop-down lists: the items the template gives
@@ -132,6 +135,10 @@ void InstallPlatform(Platform* platform);
 // Names the application after the program file and runs it; returns when the main window has
 // been closed.
 void RunApplication(const std::string& programPath);
+
+// The page on show as text, for the clipboard: of the visible page of a window with pages,
+// else of the window itself (LF line ends).
+std::string ShownPageText(const CDialog& window);
 
 // The application's name, the caption of every message box.
 std::string ApplicationName();

@@ -113,7 +113,7 @@ const char* TypeName(ControlType type) {
   return "static";
 }
 
-void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
+void WriteControl(Json& json, const DialogWindow& window, const ControlSpec& spec, HWND hwnd) {
   const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
   std::wstring text;
   int selection = -1;
@@ -125,7 +125,7 @@ void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
     case ControlType::Edit:
     case ControlType::RichEdit:
       text = WithoutCr(WindowTextOf(hwnd));
-      readOnly = (style & ES_READONLY) != 0;
+      readOnly = window.ShownReadOnly(spec.id);
       SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
                    reinterpret_cast<LPARAM>(&selEnd));
       break;
@@ -150,12 +150,12 @@ void WriteControl(Json& json, const ControlSpec& spec, HWND hwnd) {
     case ControlType::Picture:
       break;
     default:
-      text = WindowTextOf(hwnd);
+      text = spec.programText ? WithoutCr(WindowTextOf(hwnd)) : WindowTextOf(hwnd);
   }
   json.Key(std::to_string(spec.id)).Open('{');
   json.Key("kind").Value(std::string(TypeName(spec.type)));
   json.Key("text").Value(Utf8(text));
-  json.Key("enabled").Value(IsWindowEnabled(hwnd) != FALSE);
+  json.Key("enabled").Value(window.ShownEnabled(spec.id));
   json.Key("visible").Value((style & WS_VISIBLE) != 0);
   json.Key("readonly").Value(readOnly);
   json.Key("checked").Value(checked);
@@ -178,7 +178,7 @@ void WriteWindow(Json& json, const DialogWindow& window) {
   json.Key("visible").Value(IsWindowVisible(window.Handle()) != FALSE);
   json.Key("controls").Open('{');
   for (const ControlSpec& spec : window.Spec().controls) {
-    if (HWND hwnd = window.ControlHandle(spec.id)) WriteControl(json, spec, hwnd);
+    if (HWND hwnd = window.ControlHandle(spec.id)) WriteControl(json, window, spec, hwnd);
   }
   json.Close('}').Close('}');
 }

@@ -60,6 +60,17 @@ DWORD StaticAlign(Alignment align) {
   }
 }
 
+DWORD EditAlign(Alignment align) {
+  switch (align) {
+    case Alignment::Center:
+      return ES_CENTER;
+    case Alignment::Right:
+      return ES_RIGHT;
+    default:
+      return ES_LEFT;
+  }
+}
+
 DWORD GroupAlign(Alignment align) {
   switch (align) {
     case Alignment::Center:
@@ -134,6 +145,13 @@ std::vector<unsigned char> BuildDialogTemplate(const DialogSpec& spec,
         }
         break;
       case ControlType::Static:
+        if (c.programText) {
+          // A result: a borderless read-only edit that wraps as a label does, so that its
+          // text can be selected, copied and scrolled through.
+          atom = kEditAtom;
+          style |= EditAlign(c.align) | ES_READONLY | ES_MULTILINE;
+          break;
+        }
         style |= StaticAlign(c.align) | SS_NOPREFIX;
         if (c.notify) style |= SS_NOTIFY;
         break;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "win32/clipboard.h"
 #include "win32/dialog_window.h"
 #include "win32/text.h"
 #include "win32/windows_api.h"
@@ -260,6 +261,11 @@ void Win32Host::EndModal(CDialog& dialog, int result) {
 // own (typing, the arrows of a list) and goes on to IsDialogMessage.
 bool Win32Host::FilterKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN) return false;
+  if (msg.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
+      GetKeyState(VK_MENU) >= 0 && !m_modalStack.empty()) {
+    CopyShownPage(m_modalStack.back()->Handle(), m_modalStack.back()->Dialog());
+    return true;
+  }
   const std::optional<DialogKey> key = DialogKeyOf(msg);
   if (!key) return false;
   DialogWindow* window = nullptr;

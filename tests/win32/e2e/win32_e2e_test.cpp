@@ -32,6 +32,8 @@
 
 #include "app/about_dlg.h"
 #include "app/main_dlg.h"
+#include "app/page_text.h"
+#include "dialog/headless_host.h"
 #include "drive/scenario_engine.h"
 #include "res/ids/equation_page_ids.h"
 #include "res/ids/main_dlg_ids.h"
@@ -693,6 +695,78 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
   }
   EXPECT_TRUE(state["box"].is_null());
   WineUser closer(program, CEquationPage::IDD);
+  EXPECT_TRUE(closer.Close());
+}
+
+// ---- Copying ---------------------------------------------------------------------------------
+
+// What Wine handed to the X clipboard, with Windows' line ends made plain.
+std::string XClipboard() {
+  std::string text;
+  if (FILE* pipe = popen("xclip -selection clipboard -o 2>/dev/null", "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      text.append(buffer, n);
+    pclose(pipe);
+  }
+  std::string plain;
+  for (const char c : text) {
+    if (c != '\r') plain += c;
+  }
+  return plain;
+}
+
+void ClearXClipboard() { Shell("printf '' | xclip -selection clipboard -i"); }
+
+TEST(WineWindow, CtrlShiftCCopiesThePageAndAGreyedResultCanBeSelectedAndCopied) {
+  Program program("copy");
+  ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+  const json scenario = drive::WithControlNumbers(json::parse(R"({"page": 131, "steps": [
+      {"set": "IDC_PARALLEL_R1", "value": "100"}, {"set": "IDC_PARALLEL_R2", "value": "50"},
+      {"click": "IDC_PARALLEL_CALC"}]})"));
+  WineUser user(program, 131);
+  user.Play(json::array({json{{"nav", Nav::IDC_NAV_RESISTOR_NET}}}));
+  user.Play(scenario["steps"]);
+  ASSERT_TRUE(user.problems.empty()) << user.problems.front();
+
+  // The same text as the page model gives, computed here on the headless model.
+  HeadlessHost host;
+  CMainDlg model;
+  model.InitWindow();
+  model.UserClick(Nav::IDC_NAV_RESISTOR_NET);
+  CDialog& page = *model.FindPage(131);
+  for (const json& step : scenario["steps"]) {
+    if (step.contains("set"))
+      page.UserSetText(step["set"].get<int>(), step["value"].get<std::string>());
+    if (step.contains("click")) page.UserClick(step["click"].get<int>());
+  }
+  const std::string expected = PageText(page);
+  ASSERT_NE(expected.find("33.33333"), std::string::npos) << expected;
+
+  ClearXClipboard();
+  Shell("xdotool key ctrl+shift+c");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(XClipboard(), expected);
+
+  // The result field is greyed, yet a drag across it selects its text and Ctrl+C copies it;
+  // typing into it changes nothing.
+  json state = program.State();
+  const json& result = state["pages"]["131"]["controls"]["1007"];
+  ASSERT_TRUE(result.is_object());
+  EXPECT_FALSE(result["enabled"].get<bool>());
+  EXPECT_EQ(result["text"], "33.333333333333");
+  const json& r = result["rect"];
+  const int y = (r[1].get<int>() + r[3].get<int>()) / 2;
+  ClearXClipboard();
+  int before = program.Sequence();
+  Shell("xdotool mousemove " + std::to_string(r[0].get<int>() + 3) + " " + std::to_string(y) +
+        " mousedown 1 mousemove " + std::to_string(r[2].get<int>() - 2) + " " + std::to_string(y) +
+        " sleep 0.2 mouseup 1 sleep 0.2 key ctrl+c type 9");
+  state = program.Settle(before);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(XClipboard(), "33.333333333333");
+  EXPECT_EQ(state["pages"]["131"]["controls"]["1007"]["text"], "33.333333333333");
+  WineUser closer(program, 131);
   EXPECT_TRUE(closer.Close());
 }
 
