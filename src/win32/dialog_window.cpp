@@ -111,6 +111,11 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const Templ
     }
     Sync(control.id, ~0u);
   }
+  // Every text as the fitting rules place it, in the dialog's own font.
+  m_measure = std::make_unique<GdiTextMeasure>(
+      reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
+  m_fit = std::make_unique<DialogTextFit>(m_dialog, m_measure->LineSpacing());
+  for (const auto& [hwnd, spec] : m_byHandle) FitText(hwnd);
   if (parent == nullptr) {
     SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ApplicationIcon(false)));
     SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ApplicationIcon(true)));
@@ -157,6 +162,31 @@ HWND DialogWindow::ControlHandle(int controlId) const {
 const ControlSpec* DialogWindow::SpecOf(int controlId) const {
   const auto it = m_specs.find(controlId);
   return it != m_specs.end() ? it->second : nullptr;
+}
+
+std::vector<std::pair<HWND, const ControlSpec*>> DialogWindow::AllControls() const {
+  return {m_byHandle.begin(), m_byHandle.end()};
+}
+
+void DialogWindow::FitText(HWND control) {
+  const ControlSpec* spec = SpecOf(control);
+  if (spec == nullptr || m_fit == nullptr || m_measure == nullptr) return;
+  const auto index = static_cast<std::size_t>(spec - m_spec.controls.data());
+  std::wstring text = WithoutCr(WindowTextOf(control));
+  const FittedControl fitted = m_fit->Fit(index, Utf8(text), *m_measure);
+  if (!fitted.fitted) return;
+  RECT now{};
+  GetWindowRect(control, &now);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&now), 2);
+  const Rect& r = fitted.rect;
+  if (now.left != r.left || now.top != r.top || now.right != r.right || now.bottom != r.bottom) {
+    SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  HFONT font = m_measure->Font(fitted.stretch);
+  if (reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)) != font) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
 }
 
 const ControlSpec* DialogWindow::SpecOf(HWND control) const {
@@ -260,7 +290,10 @@ void DialogWindow::Sync(int controlId, unsigned changes) {
       const std::wstring text = IsMultiLine(*spec) ? WithCrLf(Wide(shown.text)) : Wide(shown.text);
       const bool replaced = (changes & kChangedText) && WindowTextOf(hwnd) != text &&
                             WithoutCr(WindowTextOf(hwnd)) != WithoutCr(text);
-      if (replaced) SetWindowTextW(hwnd, text.c_str());
+      if (replaced) {
+        SetWindowTextW(hwnd, text.c_str());
+        FitText(hwnd);
+      }
       if (changes & kChangedReadOnly) {
         m_readOnly[controlId] = shown.readOnly;
         const bool readOnly = shown.readOnly || spec->programText || m_greyed[controlId];
@@ -298,7 +331,10 @@ void DialogWindow::Sync(int controlId, unsigned changes) {
     case ControlType::Static:
       if (changes & kChangedText) {
         const std::wstring text = Wide(shown.text);
-        if (WindowTextOf(hwnd) != text) SetWindowTextW(hwnd, text.c_str());
+        if (WindowTextOf(hwnd) != text) {
+          SetWindowTextW(hwnd, text.c_str());
+          FitText(hwnd);
+        }
       }
       break;
     case ControlType::Picture:
@@ -476,6 +512,7 @@ void DialogWindow::OnCommand(int controlId, int code, HWND control) {
     case ControlType::Edit:
     case ControlType::RichEdit:
       if (code == EN_CHANGE) {
+        FitText(control);  // a typed number keeps its last digits in sight
         std::wstring text = WindowTextOf(control);
         if (IsMultiLine(*spec)) text = WithoutCr(text);
         // A text the model does not take (a read-only or unreachable field) is put back.

@@ -12,6 +12,7 @@
 
 #include "win32/model_bridge.h"
 #include "win32/template_builder.h"
+#include "win32/text_fitting.h"
 #include "win32/windows_api.h"
 
 namespace ohm::win32 {
@@ -36,6 +37,8 @@ class DialogWindow final : public ViewSink {
   // The window of a child dialog; null while it has never been shown.
   DialogWindow* ChildWindow(const CDialog& child) const;
   const std::vector<std::unique_ptr<DialogWindow>>& ChildWindows() const { return m_children; }
+  // Every control with its template entry, the unnumbered ones included.
+  std::vector<std::pair<HWND, const ControlSpec*>> AllControls() const;
 
   // The title a captioned window without a caption of its own shows (the page it was opened
   // from), set before the window is shown.
@@ -71,6 +74,8 @@ class DialogWindow final : public ViewSink {
   void ShowPageMenu(LPARAM position);
   void FocusBackToModel();
   INT_PTR ColorFor(HWND control, HDC dc);
+  // Places a control's text as the core's fitting rules say: its rectangle and its font.
+  void FitText(HWND control);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int controlId, int code, HWND control);
   void Sync(int controlId, unsigned changes);
@@ -88,6 +93,8 @@ class DialogWindow final : public ViewSink {
   std::vector<std::unique_ptr<DialogWindow>> m_children;
   bool m_syncing = false;
   std::string m_fallbackCaption;
+  std::unique_ptr<GdiTextMeasure> m_measure;
+  std::unique_ptr<DialogTextFit> m_fit;
   std::map<int, bool> m_greyed;    // fields the model disabled
   std::map<int, bool> m_readOnly;  // the model's read-only state of each edit
 };

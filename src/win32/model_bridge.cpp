@@ -11,6 +11,7 @@
 #include "dialog/dialog.h"
 #include "dialog/host.h"
 #include "dialog/posted_queue.h"
+#include "dialog/text_fit.h"
 #include "dialog/win_app.h"
 #include "res/strings.h"
 
@@ -151,7 +152,45 @@ std::map<const CDialog*, std::unique_ptr<ViewAdapter>>& Adapters() {
   return adapters;
 }
 
+// The bridge's measure handed to the core as its TextMeasure.
+class MeasureAdapter final : public TextMeasure {
+ public:
+  explicit MeasureAdapter(TextMeasurer& measure) : m_measure(measure) {}
+  int LineWidth(const std::string& text, int stretch) override {
+    return m_measure.LineWidth(text, stretch);
+  }
+  int LineHeight(int stretch) override { return m_measure.LineHeight(stretch); }
+  int ParagraphHeight(const std::string& text, int width, int stretch) override {
+    return m_measure.ParagraphHeight(text, width, stretch);
+  }
+  int FieldPadding(bool framed) override { return m_measure.FieldPadding(framed); }
+
+ private:
+  TextMeasurer& m_measure;
+};
+
 }  // namespace
+
+struct DialogTextFit::Plan {
+  TextFit fit;
+};
+
+DialogTextFit::DialogTextFit(const CDialog& dialog, int lineSpacing)
+    : m_plan(new Plan{TextFit(dialog, lineSpacing)}) {}
+
+DialogTextFit::~DialogTextFit() { delete m_plan; }
+
+FittedControl DialogTextFit::Fit(std::size_t index, const std::string& text,
+                                 TextMeasurer& measure) const {
+  FittedControl result;
+  if (index >= m_plan->fit.Size() || m_plan->fit.Rule(index) == FitRule::None) return result;
+  MeasureAdapter adapter(measure);
+  const FittedText fitted = m_plan->fit.Fit(index, text, 1.0, 0, 0, adapter);
+  result.fitted = true;
+  result.rect = Rect{fitted.rect.left, fitted.rect.top, fitted.rect.right, fitted.rect.bottom};
+  result.stretch = fitted.stretch;
+  return result;
+}
 
 namespace model {
 

@@ -111,6 +111,40 @@ class ViewSink {
 // Who wrote a message box.
 enum class MessageOrigin { Page, Number, Whole, Range };
 
+// The front end's measure of texts in a dialog's font (the core's text fitting asks it).
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual int LineWidth(const std::string& text, int stretch) = 0;
+  virtual int LineHeight(int stretch) = 0;
+  virtual int ParagraphHeight(const std::string& text, int width, int stretch) = 0;
+  virtual int FieldPadding(bool framed) = 0;
+};
+
+// Where a control's text is drawn and how narrow (percent of the face's width).
+struct FittedControl {
+  bool fitted = false;  // false: a control whose text is drawn as it is
+  Rect rect;            // in the dialog's client area
+  int stretch = 100;
+};
+
+// The core's fitting rules over one dialog's template: a label of one line grows into the free
+// space of its row and is drawn narrower beyond that, a paragraph is narrowed and then given
+// its lines, a number longer than its field is narrowed.
+class DialogTextFit {
+ public:
+  DialogTextFit(const CDialog& dialog, int lineSpacing);
+  ~DialogTextFit();
+  DialogTextFit(const DialogTextFit&) = delete;
+  DialogTextFit& operator=(const DialogTextFit&) = delete;
+  // Control `index` of the template with `text`.
+  FittedControl Fit(std::size_t index, const std::string& text, TextMeasurer& measure) const;
+
+ private:
+  struct Plan;
+  Plan* m_plan;
+};
+
 // What the model asks of Windows.
 class Platform {
  public:

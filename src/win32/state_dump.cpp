@@ -5,6 +5,7 @@
 
 #include "win32/dialog_window.h"
 #include "win32/text.h"
+#include "win32/text_fitting.h"
 #include "win32/windows_api.h"
 
 namespace ohm::win32 {
@@ -176,6 +177,12 @@ void WriteWindow(Json& json, const DialogWindow& window) {
   json.Open('{').Key("rect");
   WriteRect(json, window.Handle());
   json.Key("visible").Value(IsWindowVisible(window.Handle()) != FALSE);
+  // Texts that do not fit where they are drawn, measured in their own fonts.
+  json.Key("cut").Open('[');
+  for (const CutText& cut : CutTexts(window.Handle(), window.AllControls())) {
+    json.Open('{').Key("id").Value(cut.controlId).Key("text").Value(cut.text).Close('}');
+  }
+  json.Close(']');
   json.Key("controls").Open('{');
   for (const ControlSpec& spec : window.Spec().controls) {
     if (HWND hwnd = window.ControlHandle(spec.id)) WriteControl(json, window, spec, hwnd);

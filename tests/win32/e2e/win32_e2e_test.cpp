@@ -698,6 +698,63 @@ TEST(WineWindow, EveryPageTheAboutBoxAndAMessageBox) {
   EXPECT_TRUE(closer.Close());
 }
 
+// ---- Texts that fit ---------------------------------------------------------------------------
+
+// The desktop's scale for the programs started while it lives (Wine reads it at start-up).
+class DesktopScale {
+ public:
+  explicit DesktopScale(int dpi) { Set(dpi); }
+  ~DesktopScale() { Set(96); }
+  DesktopScale(const DesktopScale&) = delete;
+  DesktopScale& operator=(const DesktopScale&) = delete;
+
+ private:
+  static void Set(int dpi) {
+    Shell(Quoted(Env("OHMBOX_WINE")) +
+          " reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
+          std::to_string(dpi) + " /f >/dev/null 2>&1");
+  }
+};
+
+// Every page at 100, 125, 150 and 200 %: no label, result, field, box or button text is wider
+// or taller than the room it is drawn in, measured by the program in each control's own font.
+class WineTextFit : public testing::TestWithParam<int> {};
+
+TEST_P(WineTextFit, NoTextOfAnyPageIsCut) {
+  const int dpi = GetParam();
+  const DesktopScale scale(dpi);
+  Program program("fit" + std::to_string(dpi), "1280x800");
+  ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+  json state = program.State();
+  std::ostringstream cut;
+  auto collect = [&](const std::string& where, const json& window) {
+    for (const json& c : window["cut"]) cut << "  " << where << ": " << c.dump() << '\n';
+  };
+  collect("main window", state["main"]);
+  const json navigation = state["main"]["controls"];
+  for (const auto& [key, control] : navigation.items()) {
+    const int id = std::stoi(key);
+    if (!control["visible"].get<bool>() || id == Nav::IDC_FEEDBACK || id == Nav::IDC_PAGE_FRAME ||
+        control["kind"] != "button") {
+      continue;
+    }
+    const int before = program.Sequence();
+    ClickCentreOf(control);
+    state = program.Settle(before);
+    if (!state["shown"].is_number()) continue;
+    const std::string page = state["shown"].dump();
+    collect("page " + page, state["pages"][page]);
+  }
+  EXPECT_TRUE(cut.str().empty()) << "texts cut at " << dpi << " dpi:\n" << cut.str();
+  WineUser closer(program, CInfoPage::IDD);
+  EXPECT_TRUE(closer.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WineTextFit, testing::Values(96, 120, 144, 192),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "dpi" + std::to_string(info.param);
+                         });
+
 // ---- Copying ---------------------------------------------------------------------------------
 
 // What Wine handed to the X clipboard, with Windows' line ends made plain.
@@ -771,22 +828,6 @@ TEST(WineWindow, CtrlShiftCCopiesThePageAndAGreyedResultCanBeSelectedAndCopied) 
 }
 
 // ---- At 200 % ---------------------------------------------------------------------------------
-
-// The desktop's scale for the programs started while it lives (Wine reads it at start-up).
-class DesktopScale {
- public:
-  explicit DesktopScale(int dpi) { Set(dpi); }
-  ~DesktopScale() { Set(96); }
-  DesktopScale(const DesktopScale&) = delete;
-  DesktopScale& operator=(const DesktopScale&) = delete;
-
- private:
-  static void Set(int dpi) {
-    Shell(Quoted(Env("OHMBOX_WINE")) +
-          " reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
-          std::to_string(dpi) + " /f >/dev/null 2>&1");
-  }
-};
 
 TEST(WineWindow, TwiceTheScaleTwiceTheSizeWithTheLargerPictures) {
   int normalWidth = 0;
