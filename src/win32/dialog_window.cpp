@@ -1,5 +1,7 @@
 #include "win32/dialog_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "win32/clipboard.h"
@@ -111,9 +113,24 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const Templ
     }
     Sync(control.id, ~0u);
   }
+  // Where Windows laid everything out at zoom 1, kept for every zoom after.
+  RECT client{};
+  GetClientRect(m_hwnd, &client);
+  m_baseClient = SIZE{client.right, client.bottom};
+  for (const auto& [hwnd, spec] : m_byHandle) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    if (spec->type == ControlType::ComboBox) {
+      RECT dropped{};
+      SendMessageW(hwnd, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+      r.bottom = std::max(r.bottom, dropped.bottom);  // a list's height includes its items
+    }
+    MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&r), 2);
+    m_baseRects[hwnd] = r;
+  }
   // Every text as the fitting rules place it, in the dialog's own font.
-  m_measure = std::make_unique<GdiTextMeasure>(
-      reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0)));
+  m_baseFont = reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0));
+  m_measure = std::make_unique<GdiTextMeasure>(m_baseFont);
   m_fit = std::make_unique<DialogTextFit>(m_dialog, m_measure->LineSpacing());
   for (const auto& [hwnd, spec] : m_byHandle) FitText(hwnd);
   if (parent == nullptr) {
@@ -133,11 +150,13 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const Templ
 DialogWindow::~DialogWindow() {
   model::SetView(m_dialog, nullptr);
   m_children.clear();
+  m_measure.reset();
   Registry().erase(&m_dialog);
   if (m_hwnd != nullptr) {
     HandleRegistry().erase(m_hwnd);
     DestroyWindow(m_hwnd);
   }
+  if (m_zoomFont != nullptr) DeleteObject(m_zoomFont);
 }
 
 void DialogWindow::AddSystemMenu() {
@@ -173,7 +192,8 @@ void DialogWindow::FitText(HWND control) {
   if (spec == nullptr || m_fit == nullptr || m_measure == nullptr) return;
   const auto index = static_cast<std::size_t>(spec - m_spec.controls.data());
   std::wstring text = WithoutCr(WindowTextOf(control));
-  const FittedControl fitted = m_fit->Fit(index, Utf8(text), *m_measure);
+  const FittedControl fitted =
+      m_fit->Fit(index, Utf8(text), m_zoom * m_dpiFactor, m_dx, m_dy, *m_measure);
   if (!fitted.fitted) return;
   RECT now{};
   GetWindowRect(control, &now);
@@ -224,6 +244,159 @@ void DialogWindow::BuildChild(CDialog& child) {
   HWND holder = ControlHandle(model::ParentControl(child));
   m_children.push_back(std::make_unique<DialogWindow>(child, holder != nullptr ? holder : m_hwnd,
                                                       nullptr, m_options));
+  DialogWindow& made = *m_children.back();
+  made.m_dpiFactor = m_dpiFactor;
+  if (m_zoom != 1.0 || m_dpiFactor != 1.0) {
+    made.SetZoom(m_zoom, 0, 0);
+    made.PlaceInParent();
+  }
+}
+
+namespace {
+
+// A rectangle at zoom 1 drawn at `zoom`, each edge rounded on its own (so that controls that
+// touch still touch), then shifted.
+RECT Scaled(const RECT& r, double zoom, int dx, int dy) {
+  auto at = [zoom](LONG v) { return static_cast<LONG>(std::lround(v * zoom)); };
+  return RECT{at(r.left) + dx, at(r.top) + dy, at(r.right) + dx, at(r.bottom) + dy};
+}
+
+}  // namespace
+
+void DialogWindow::PlaceControl(HWND control) {
+  const auto base = m_baseRects.find(control);
+  if (base == m_baseRects.end()) return;
+  const RECT r = Scaled(base->second, m_zoom * m_dpiFactor, m_dx, m_dy);
+  SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DialogWindow::SetZoom(double zoom, int dx, int dy) {
+  if (m_hwnd == nullptr) return;
+  m_zoom = zoom;
+  m_dx = dx;
+  m_dy = dy;
+  const double scale = m_zoom * m_dpiFactor;
+  // The dialog's font at the zoom: the same face, its height scaled.
+  HFONT font = m_baseFont;
+  HFONT old = m_zoomFont;
+  m_zoomFont = nullptr;
+  if (std::abs(scale - 1.0) > 1e-6 && m_baseFont != nullptr) {
+    LOGFONTW logical{};
+    GetObjectW(m_baseFont, sizeof(logical), &logical);
+    logical.lfHeight = static_cast<LONG>(std::lround(logical.lfHeight * scale));
+    logical.lfWidth = 0;
+    m_zoomFont = CreateFontIndirectW(&logical);
+    if (m_zoomFont != nullptr) font = m_zoomFont;
+  }
+  m_measure = std::make_unique<GdiTextMeasure>(font);
+  SendMessageW(m_hwnd, WM_SETREDRAW, FALSE, 0);
+  for (const auto& [hwnd, spec] : m_byHandle) {
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    PlaceControl(hwnd);
+    FitText(hwnd);
+  }
+  for (const auto& child : m_children) {
+    child->m_dpiFactor = m_dpiFactor;
+    child->SetZoom(zoom, 0, 0);
+    child->PlaceInParent();
+  }
+  if (old != nullptr) DeleteObject(old);
+  SendMessageW(m_hwnd, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(m_hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void DialogWindow::SetReservedRight(int basePixels) {
+  m_reservedBase = std::max(0, basePixels);
+  FitToClient();
+}
+
+SIZE DialogWindow::WindowSizeFor(double zoom) const {
+  const double scale = zoom * m_dpiFactor;
+  RECT r{0, 0, static_cast<LONG>(std::lround((m_baseClient.cx + m_reservedBase) * scale)),
+         static_cast<LONG>(std::lround(m_baseClient.cy * scale))};
+  AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(m_hwnd, GWL_EXSTYLE)));
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+void DialogWindow::FitToClient() {
+  if (m_hwnd == nullptr || m_baseClient.cx <= 0 || m_baseClient.cy <= 0) return;
+  RECT client{};
+  GetClientRect(m_hwnd, &client);
+  if (client.right <= 0 || client.bottom <= 0) return;  // minimised
+  const double baseWidth = (m_baseClient.cx + m_reservedBase) * m_dpiFactor;
+  const double baseHeight = m_baseClient.cy * m_dpiFactor;
+  const double zoom = std::clamp(std::min(client.right / baseWidth, client.bottom / baseHeight),
+                                 kMinZoom, kMaxZoom);
+  const int dx = std::max(0, static_cast<int>(client.right - std::lround(baseWidth * zoom)) / 2);
+  const int dy = std::max(0, static_cast<int>(client.bottom - std::lround(baseHeight * zoom)) / 2);
+  if (std::abs(zoom - m_zoom) < 1e-9 && dx == m_dx && dy == m_dy) return;
+  SetZoom(zoom, dx, dy);
+}
+
+void DialogWindow::ZoomTo(double zoom) {
+  if (m_hwnd == nullptr) return;
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (IsZoomed(m_hwnd)) ShowWindow(m_hwnd, SW_RESTORE);
+  SIZE size = WindowSizeFor(zoom);
+  RECT frame{};
+  GetWindowRect(m_hwnd, &frame);
+  POINT at{frame.left, frame.top};
+  // Never larger than the screen it is on, and moved back onto it where it grew past an edge.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (GetMonitorInfoW(MonitorFromWindow(m_hwnd, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    size.cx = std::min(size.cx, work.right - work.left);
+    size.cy = std::min(size.cy, work.bottom - work.top);
+    at.x = std::max(work.left, std::min(at.x, work.right - size.cx));
+    at.y = std::max(work.top, std::min(at.y, work.bottom - size.cy));
+  }
+  SetWindowPos(m_hwnd, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitToClient();
+}
+
+void DialogWindow::ZoomStep(int direction) {
+  static constexpr double kSteps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0};
+  double next = m_zoom;
+  if (direction > 0) {
+    for (const double step : kSteps) {
+      if (step > m_zoom + 0.01) {
+        next = step;
+        break;
+      }
+    }
+  } else {
+    for (const double step : kSteps) {
+      if (step < m_zoom - 0.01) next = step;
+    }
+  }
+  ZoomTo(next);
+}
+
+void DialogWindow::MarkCurrentPage() {
+  const int current = model::CurrentChildControl(m_dialog);
+  if (current == m_pressed) {
+    if (HWND hwnd = ControlHandle(current)) {
+      if ((SendMessageW(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) == 0) {
+        SendMessageW(hwnd, BM_SETSTATE, TRUE, 0);
+      }
+    }
+    return;
+  }
+  if (HWND before = ControlHandle(m_pressed)) SendMessageW(before, BM_SETSTATE, FALSE, 0);
+  m_pressed = current;
+  if (HWND now = ControlHandle(current)) SendMessageW(now, BM_SETSTATE, TRUE, 0);
+}
+
+void DialogWindow::PlaceInParent() {
+  if (m_hwnd == nullptr || model::Parent(m_dialog) == nullptr) return;
+  const Rect model = model::WindowRect(m_dialog);
+  const RECT r =
+      Scaled(RECT{model.left, model.top, model.right, model.bottom}, m_zoom * m_dpiFactor, 0, 0);
+  SetWindowPos(m_hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DialogWindow::ChildWindowChanged(CDialog& child) {
@@ -233,9 +406,7 @@ void DialogWindow::ChildWindowChanged(CDialog& child) {
 void DialogWindow::WindowChanged() {
   if (m_hwnd == nullptr) return;
   if (model::Parent(m_dialog) != nullptr) {
-    const Rect r = model::WindowRect(m_dialog);
-    SetWindowPos(m_hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceInParent();
     ShowWindow(m_hwnd, model::IsVisible(m_dialog) ? SW_SHOWNA : SW_HIDE);
     return;
   }
@@ -590,6 +761,17 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return FALSE;
+    }
+    case WM_SIZE:
+      if (model::Parent(m_dialog) == nullptr && wParam != SIZE_MINIMIZED) FitToClient();
+      return FALSE;
+    case WM_GETMINMAXINFO: {
+      // Never smaller than the content at zoom 1.
+      if (model::Parent(m_dialog) != nullptr || m_baseClient.cx <= 0) return FALSE;
+      const SIZE smallest = WindowSizeFor(kMinZoom);
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize = POINT{smallest.cx, smallest.cy};
+      return TRUE;
     }
     case WM_QUERYDRAGICON:
       return reinterpret_cast<INT_PTR>(ApplicationIcon(false));

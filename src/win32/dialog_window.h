@@ -53,6 +53,33 @@ class DialogWindow final : public ViewSink {
   // a selection, never the model's.
   bool IsDisplayOnly(int controlId) const;
 
+  // The uniform zoom: every control, font, picture and page at `zoom` times its size at zoom 1,
+  // the content shifted by (dx, dy) in the window; pages follow their window.
+  void SetZoom(double zoom, int dx, int dy);
+  double Zoom() const { return m_zoom; }
+  // A top-level window: the client size at zoom 1, without and with the strip kept at the right
+  // (the engineering panel's).
+  SIZE BaseClientSize() const { return m_baseClient; }
+  void SetReservedRight(int basePixels);
+  int ReservedRight() const { return m_reservedBase; }
+  // The window's outer size for its content at `zoom`.
+  SIZE WindowSizeFor(double zoom) const;
+  // The zoom that fits the content into the client area now, and where it is centred.
+  void FitToClient();
+  // Steps the zoom up or down (the window grows or shrinks), or back to 1.
+  void ZoomStep(int direction);
+  void ZoomTo(double zoom);
+  // The display's scale changed (WM_DPICHANGED): `factor` times the scale the window was made
+  // at.
+  void SetDpiFactor(double factor) { m_dpiFactor = factor; }
+  double DpiFactor() const { return m_dpiFactor; }
+  // The navigation button of the page on show is drawn pressed.
+  void MarkCurrentPage();
+  int PressedButton() const { return m_pressed; }
+
+  static constexpr double kMinZoom = 1.0;
+  static constexpr double kMaxZoom = 4.0;
+
   // Moves the keyboard focus to a control (the model decided it).
   void FocusControl(int controlId);
 
@@ -93,6 +120,18 @@ class DialogWindow final : public ViewSink {
   std::vector<std::unique_ptr<DialogWindow>> m_children;
   bool m_syncing = false;
   std::string m_fallbackCaption;
+  void PlaceControl(HWND control);
+  void PlaceInParent();
+
+  double m_zoom = 1.0;
+  double m_dpiFactor = 1.0;
+  int m_dx = 0, m_dy = 0;
+  SIZE m_baseClient{0, 0};
+  int m_reservedBase = 0;
+  std::map<HWND, RECT> m_baseRects;  // every control at zoom 1, in the dialog's client area
+  HFONT m_baseFont = nullptr;        // the font Windows made for the dialog
+  HFONT m_zoomFont = nullptr;        // that font at the zoom, owned here
+  int m_pressed = kNoControl;
   std::unique_ptr<GdiTextMeasure> m_measure;
   std::unique_ptr<DialogTextFit> m_fit;
   std::map<int, bool> m_greyed;    // fields the model disabled

@@ -163,7 +163,9 @@ class MeasureAdapter final : public TextMeasure {
   int ParagraphHeight(const std::string& text, int width, int stretch) override {
     return m_measure.ParagraphHeight(text, width, stretch);
   }
-  int FieldPadding(bool framed) override { return m_measure.FieldPadding(framed); }
+  int Padding(ControlKind kind, bool framed) override {
+    return m_measure.Padding(TypeOf(kind), framed);
+  }
 
  private:
   TextMeasurer& m_measure;
@@ -180,12 +182,12 @@ DialogTextFit::DialogTextFit(const CDialog& dialog, int lineSpacing)
 
 DialogTextFit::~DialogTextFit() { delete m_plan; }
 
-FittedControl DialogTextFit::Fit(std::size_t index, const std::string& text,
-                                 TextMeasurer& measure) const {
+FittedControl DialogTextFit::Fit(std::size_t index, const std::string& text, double zoom, int dx,
+                                 int dy, TextMeasurer& measure) const {
   FittedControl result;
   if (index >= m_plan->fit.Size() || m_plan->fit.Rule(index) == FitRule::None) return result;
   MeasureAdapter adapter(measure);
-  const FittedText fitted = m_plan->fit.Fit(index, text, 1.0, 0, 0, adapter);
+  const FittedText fitted = m_plan->fit.Fit(index, text, zoom, dx, dy, adapter);
   result.fitted = true;
   result.rect = Rect{fitted.rect.left, fitted.rect.top, fitted.rect.right, fitted.rect.bottom};
   result.stretch = fitted.stretch;
@@ -307,6 +309,8 @@ Rect WindowRect(const CDialog& dialog) {
 }
 
 CDialog* FocusDialog(const CDialog& dialog) { return dialog.GetFocusDialog(); }
+
+int CurrentChildControl(const CDialog& dialog) { return dialog.CurrentChildControl(); }
 
 std::string CurrentPageName(const CDialog& dialog) {
   const int button = dialog.CurrentChildControl();

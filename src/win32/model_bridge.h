@@ -118,7 +118,9 @@ class TextMeasurer {
   virtual int LineWidth(const std::string& text, int stretch) = 0;
   virtual int LineHeight(int stretch) = 0;
   virtual int ParagraphHeight(const std::string& text, int width, int stretch) = 0;
-  virtual int FieldPadding(bool framed) = 0;
+  // What of a control's width its text cannot use: a field's frame and margins, a check box's
+  // or radio button's indicator and the gap after it; 0 for a label.
+  virtual int Padding(ControlType type, bool framed) = 0;
 };
 
 // Where a control's text is drawn and how narrow (percent of the face's width).
@@ -137,8 +139,10 @@ class DialogTextFit {
   ~DialogTextFit();
   DialogTextFit(const DialogTextFit&) = delete;
   DialogTextFit& operator=(const DialogTextFit&) = delete;
-  // Control `index` of the template with `text`.
-  FittedControl Fit(std::size_t index, const std::string& text, TextMeasurer& measure) const;
+  // Control `index` of the template with `text`, at `zoom` and shifted by (dx, dy), measured in
+  // the dialog's font at that zoom.
+  FittedControl Fit(std::size_t index, const std::string& text, double zoom, int dx, int dy,
+                    TextMeasurer& measure) const;
 
  private:
   struct Plan;
@@ -188,6 +192,9 @@ int ParentControl(const CDialog& dialog);
 bool IsVisible(const CDialog& dialog);
 Rect WindowRect(const CDialog& dialog);  // pixels, in the parent control's client area
 CDialog* FocusDialog(const CDialog& dialog);
+// The control of a window that shows its page on show (a navigation button), kNoControl for
+// a window without pages.
+int CurrentChildControl(const CDialog& dialog);
 // The name of the page on show in a window with pages (its navigation button's text); empty
 // for a window without pages.
 std::string CurrentPageName(const CDialog& dialog);

@@ -177,6 +177,24 @@ void WriteWindow(Json& json, const DialogWindow& window) {
   json.Open('{').Key("rect");
   WriteRect(json, window.Handle());
   json.Key("visible").Value(IsWindowVisible(window.Handle()) != FALSE);
+  char zoom[32];
+  std::snprintf(zoom, sizeof zoom, "%.4f", window.Zoom());
+  json.Key("zoom").Raw(zoom);
+  // The navigation button drawn pressed, if any.
+  json.Key("pressed");
+  int pressed = kNoControl;
+  for (const ControlSpec& spec : window.Spec().controls) {
+    HWND hwnd = window.ControlHandle(spec.id);
+    if (hwnd != nullptr && spec.type == ControlType::PushButton &&
+        (SendMessageW(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0) {
+      pressed = spec.id;
+    }
+  }
+  if (pressed != kNoControl) {
+    json.Value(pressed);
+  } else {
+    json.Null();
+  }
   // Texts that do not fit where they are drawn, measured in their own fonts.
   json.Key("cut").Open('[');
   for (const CutText& cut : CutTexts(window.Handle(), window.AllControls())) {

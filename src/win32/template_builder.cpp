@@ -42,8 +42,9 @@ class TemplateWriter {
 DWORD DialogStyle(const DialogSpec& spec) {
   DWORD style = DS_SETFONT | DS_3DLOOK;
   if (spec.child) return style | WS_CHILD | DS_CONTROL;
-  style |= WS_POPUP | DS_MODALFRAME;
-  if (spec.hasCaption) style |= WS_CAPTION;
+  // Resizable: the content zooms with the window.
+  style |= WS_POPUP | DS_MODALFRAME | WS_THICKFRAME;
+  if (spec.hasCaption) style |= WS_CAPTION | WS_MAXIMIZEBOX;
   if (spec.systemMenu) style |= WS_SYSMENU;
   if (spec.minimizeBox) style |= WS_MINIMIZEBOX;
   return style;

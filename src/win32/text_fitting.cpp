@@ -70,7 +70,12 @@ int GdiTextMeasure::ParagraphHeight(const std::string& text, int width, int stre
   return r.bottom - r.top;
 }
 
-int GdiTextMeasure::FieldPadding(bool framed) {
+int GdiTextMeasure::Padding(ControlType type, bool framed) {
+  // A check box's or radio button's indicator, and the gap before its text.
+  if (type == ControlType::CheckBox || type == ControlType::RadioButton) {
+    return GetSystemMetrics(SM_CXMENUCHECK) + 3;
+  }
+  if (type != ControlType::Edit) return 0;
   // The sunken edge (two pixels a side) and the edit's own margins.
   const int edge = framed ? 2 * GetSystemMetrics(SM_CXEDGE) : 0;
   TEXTMETRICW metrics{};

@@ -23,7 +23,7 @@ class GdiTextMeasure final : public TextMeasurer {
   int LineWidth(const std::string& text, int stretch) override;
   int LineHeight(int stretch) override;
   int ParagraphHeight(const std::string& text, int width, int stretch) override;
-  int FieldPadding(bool framed) override;
+  int Padding(ControlType type, bool framed) override;
 
   // The font at `stretch` percent of its width (the dialog's own at 100); owned here.
   HFONT Font(int stretch);

@@ -7,6 +7,7 @@
 #include "win32/clipboard.h"
 #include "win32/dialog_window.h"
 #include "win32/text.h"
+#include "win32/window_settings.h"
 #include "win32/windows_api.h"
 
 namespace ohm::win32 {
@@ -176,6 +177,21 @@ int Win32Host::RunModal(CDialog& dialog) {
   if (owner != nullptr) {
     window->SetFallbackCaption(model::CurrentPageName(m_modalStack.front()->Dialog()));
   }
+  // The size it had when it was last closed, or its zoom; otherwise its size at zoom 1.
+  const int templateId = model::TemplateId(dialog);
+  const WindowSettings remembered = LoadWindowSettings(templateId);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const SIZE smallest = window->WindowSizeFor(DialogWindow::kMinZoom);
+  if (remembered.width && remembered.height && *remembered.width >= smallest.cx &&
+      *remembered.height >= smallest.cy && *remembered.width <= work.right - work.left &&
+      *remembered.height <= work.bottom - work.top) {
+    SetWindowPos(hwnd, nullptr, 0, 0, *remembered.width, *remembered.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    window->FitToClient();
+  } else if (remembered.zoom) {
+    window->ZoomTo(*remembered.zoom);
+  }
   // Centred over the owner, or on the work area for the main window.
   RECT area{};
   if (owner != nullptr) {
@@ -225,8 +241,19 @@ int Win32Host::RunModal(CDialog& dialog) {
       DispatchMessageW(&msg);
     }
     TrackFocus();
+    main.MarkCurrentPage();
   }
 
+  // Remembered for the next time, unless it was closed minimised or maximised.
+  if (!IsIconic(hwnd) && !IsZoomed(hwnd)) {
+    RECT frame{};
+    GetWindowRect(hwnd, &frame);
+    WindowSettings settings;
+    settings.width = frame.right - frame.left;
+    settings.height = frame.bottom - frame.top;
+    settings.zoom = window->Zoom();
+    SaveWindowSettings(templateId, settings);
+  }
   if (owner == nullptr) m_dump.Write(main, nullptr, true);
   m_modalStack.pop_back();
   if (owner != nullptr) {
@@ -261,10 +288,31 @@ void Win32Host::EndModal(CDialog& dialog, int result) {
 // own (typing, the arrows of a list) and goes on to IsDialogMessage.
 bool Win32Host::FilterKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN) return false;
-  if (msg.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
-      GetKeyState(VK_MENU) >= 0 && !m_modalStack.empty()) {
-    CopyShownPage(m_modalStack.back()->Handle(), m_modalStack.back()->Dialog());
-    return true;
+  const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (control && !m_modalStack.empty()) {
+    DialogWindow& window = *m_modalStack.back();
+    if (msg.wParam == 'C' && shift) {
+      CopyShownPage(window.Handle(), window.Dialog());
+      return true;
+    }
+    // The zoom: Ctrl+= (and Ctrl++) larger, Ctrl+- smaller, Ctrl+0 back to the normal size.
+    switch (msg.wParam) {
+      case VK_OEM_PLUS:
+      case VK_ADD:
+        window.ZoomStep(+1);
+        return true;
+      case VK_OEM_MINUS:
+      case VK_SUBTRACT:
+        window.ZoomStep(-1);
+        return true;
+      case '0':
+      case VK_NUMPAD0:
+        window.ZoomTo(1.0);
+        return true;
+      default:
+        break;
+    }
   }
   const std::optional<DialogKey> key = DialogKeyOf(msg);
   if (!key) return false;

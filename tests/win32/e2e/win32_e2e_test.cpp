@@ -37,6 +37,7 @@
 #include "drive/scenario_engine.h"
 #include "res/ids/equation_page_ids.h"
 #include "res/ids/main_dlg_ids.h"
+#include "res/ids/resistor_net_page_ids.h"
 
 extern char** environ;
 
@@ -105,9 +106,26 @@ std::string Quoted(const std::string& text) {
   return out + "'";
 }
 
+// The settings file the program keeps in %APPDATA% of the prefix's user.
+std::vector<std::filesystem::path> SettingsFiles() {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path users = Env("WINEPREFIX") + "/drive_c/users";
+  std::error_code error;
+  for (const auto& user : std::filesystem::directory_iterator(users, error)) {
+    const auto file = user.path() / "AppData/Roaming/Ohmbox/ohmbox.ini";
+    if (std::filesystem::exists(file)) files.push_back(file);
+  }
+  return files;
+}
+
 class Program {
  public:
-  explicit Program(const std::string& desktop, const std::string& size = "1024x768") {
+  // Each start begins without remembered window sizes unless `keepSettings`.
+  explicit Program(const std::string& desktop, const std::string& size = "1024x768",
+                   bool keepSettings = false) {
+    if (!keepSettings) {
+      for (const auto& file : SettingsFiles()) std::filesystem::remove(file);
+    }
     const auto folder = std::filesystem::temp_directory_path() /
                         ("ohmbox-e2e-" + std::to_string(getpid()) + "-" + desktop);
     std::filesystem::create_directories(folder);
@@ -754,6 +772,83 @@ INSTANTIATE_TEST_SUITE_P(Scales, WineTextFit, testing::Values(96, 120, 144, 192)
                          [](const testing::TestParamInfo<int>& info) {
                            return "dpi" + std::to_string(info.param);
                          });
+
+// ---- Zoom, the remembered size, the page's button -----------------------------------------------
+
+int Width(const json& control) {
+  return control["rect"][2].get<int>() - control["rect"][0].get<int>();
+}
+
+TEST(WineWindow, TheZoomKeysScaleEverythingAndTheSizeIsRememberedButNotADamagedOne) {
+  using Resistors = ids::ResistorNetPage;
+  const std::string field = std::to_string(Resistors::IDC_PARALLEL_R1);
+  const std::string nav = std::to_string(Nav::IDC_NAV_RESISTOR_NET);
+  int normal = 0;
+  int normalField = 0;
+  int normalNav = 0;
+  {
+    Program program("zoom", "1280x800");
+    ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+    json state = program.State();
+    EXPECT_EQ(state["main"]["zoom"], 1.0);
+    // The information page has no button of its own (the icon shows it): none is pressed.
+    EXPECT_TRUE(state["main"]["pressed"].is_null()) << state["main"]["pressed"];
+    int before = program.Sequence();
+    ClickCentreOf(state["main"]["controls"][nav]);
+    state = program.Settle(before);
+    EXPECT_EQ(state["main"]["pressed"], Nav::IDC_NAV_RESISTOR_NET) << "the open page's button";
+    normal = Width(state["main"]);
+    normalField = Width(state["pages"]["131"]["controls"][field]);
+    normalNav = Width(state["main"]["controls"][nav]);
+
+    struct Step {
+      const char* keys;
+      double zoom;
+    };
+    for (const Step& step : {Step{"ctrl+equal", 1.25}, Step{"ctrl+minus", 1.0},
+                             Step{"ctrl+minus", 1.0}, Step{"ctrl+equal ctrl+equal", 1.5},
+                             Step{"ctrl+0", 1.0}, Step{"ctrl+equal ctrl+equal", 1.5}}) {
+      before = program.Sequence();
+      Shell(std::string("xdotool key --delay 150 ") + step.keys);
+      state = program.Settle(before);
+      EXPECT_NEAR(state["main"]["zoom"].get<double>(), step.zoom, 1e-3) << step.keys;
+      // The window, a page's field and a navigation button all grow by the zoom.
+      EXPECT_NEAR(Width(state["main"]), normal * step.zoom, normal * 0.03) << step.keys;
+      EXPECT_NEAR(Width(state["pages"]["131"]["controls"][field]), normalField * step.zoom, 2.5)
+          << step.keys;
+      EXPECT_NEAR(Width(state["main"]["controls"][nav]), normalNav * step.zoom, 2.5) << step.keys;
+      EXPECT_EQ(state["main"]["pressed"], Nav::IDC_NAV_RESISTOR_NET) << step.keys;
+      EXPECT_TRUE(state["pages"]["131"]["cut"].empty())
+          << step.keys << state["pages"]["131"]["cut"];
+    }
+    SaveShot(state, "zoom150_page_131.png");
+    WineUser closer(program, 131);
+    EXPECT_TRUE(closer.Close());
+  }
+  ASSERT_FALSE(SettingsFiles().empty()) << "no settings file in %APPDATA%\\Ohmbox";
+  {
+    Program program("zoom2", "1280x800", true);
+    ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+    const json state = program.State();
+    EXPECT_NEAR(state["main"]["zoom"].get<double>(), 1.5, 1e-3) << "the zoom is remembered";
+    EXPECT_NEAR(Width(state["main"]), normal * 1.5, normal * 0.03);
+    WineUser closer(program, 143);
+    EXPECT_TRUE(closer.Close());
+  }
+  // A damaged file: every entry unusable, the window as it is at first.
+  for (const auto& file : SettingsFiles()) {
+    std::ofstream(file) << "[window/102]\nwidth=12x\nheight=-40\nzoom=9.5\npanel=maybe\n\x01\xff\n";
+  }
+  {
+    Program program("zoom3", "1280x800", true);
+    ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+    const json state = program.State();
+    EXPECT_EQ(state["main"]["zoom"], 1.0);
+    EXPECT_EQ(Width(state["main"]), normal);
+    WineUser closer(program, 143);
+    EXPECT_TRUE(closer.Close());
+  }
+}
 
 // ---- Copying ---------------------------------------------------------------------------------
 
