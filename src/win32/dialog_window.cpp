@@ -302,13 +302,14 @@ void DialogWindow::SetZoom(double zoom, int dx, int dy) {
     child->PlaceInParent();
   }
   if (old != nullptr) DeleteObject(old);
+  if (m_layoutHook) m_layoutHook();
   SendMessageW(m_hwnd, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(m_hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void DialogWindow::SetReservedRight(int basePixels) {
+void DialogWindow::SetReservedRight(int basePixels, bool fit) {
   m_reservedBase = std::max(0, basePixels);
-  FitToClient();
+  if (fit) FitToClient();
 }
 
 SIZE DialogWindow::WindowSizeFor(double zoom) const {
@@ -331,7 +332,10 @@ void DialogWindow::FitToClient() {
                                  kMinZoom, kMaxZoom);
   const int dx = std::max(0, static_cast<int>(client.right - std::lround(baseWidth * zoom)) / 2);
   const int dy = std::max(0, static_cast<int>(client.bottom - std::lround(baseHeight * zoom)) / 2);
-  if (std::abs(zoom - m_zoom) < 1e-9 && dx == m_dx && dy == m_dy) return;
+  if (std::abs(zoom - m_zoom) < 1e-9 && dx == m_dx && dy == m_dy) {
+    if (m_layoutHook) m_layoutHook();  // the client area changed all the same
+    return;
+  }
   SetZoom(zoom, dx, dy);
 }
 
@@ -725,6 +729,10 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG:
       return FALSE;  // the model places the focus
     case WM_COMMAND:
+      if (lParam != 0 && m_commandHook &&
+          m_commandHook(reinterpret_cast<HWND>(lParam), HIWORD(wParam))) {
+        return TRUE;
+      }
       if (lParam != 0) {
         OnCommand(static_cast<short>(LOWORD(wParam)), HIWORD(wParam),
                   reinterpret_cast<HWND>(lParam));

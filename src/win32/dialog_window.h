@@ -5,6 +5,7 @@
 // that holds them, built when first shown. Nothing here knows any particular page.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,7 +61,17 @@ class DialogWindow final : public ViewSink {
   // A top-level window: the client size at zoom 1, without and with the strip kept at the right
   // (the engineering panel's).
   SIZE BaseClientSize() const { return m_baseClient; }
-  void SetReservedRight(int basePixels);
+  // `fit`: the zoom is fitted to the client area again at once (else at the next resize).
+  void SetReservedRight(int basePixels, bool fit = true);
+  // The content's offset in the client area, and the dialog's font at the zoom.
+  POINT Offset() const { return POINT{m_dx, m_dy}; }
+  HFONT CurrentFont() const { return m_zoomFont != nullptr ? m_zoomFont : m_baseFont; }
+  // A command from a control the template does not have (the panel's button); true: handled.
+  void SetCommandHook(std::function<bool(HWND control, int code)> hook) {
+    m_commandHook = std::move(hook);
+  }
+  // Called after every change of the zoom or of the content's place.
+  void SetLayoutHook(std::function<void()> hook) { m_layoutHook = std::move(hook); }
   int ReservedRight() const { return m_reservedBase; }
   // The window's outer size for its content at `zoom`.
   SIZE WindowSizeFor(double zoom) const;
@@ -132,6 +143,8 @@ class DialogWindow final : public ViewSink {
   HFONT m_baseFont = nullptr;        // the font Windows made for the dialog
   HFONT m_zoomFont = nullptr;        // that font at the zoom, owned here
   int m_pressed = kNoControl;
+  std::function<bool(HWND, int)> m_commandHook;
+  std::function<void()> m_layoutHook;
   std::unique_ptr<GdiTextMeasure> m_measure;
   std::unique_ptr<DialogTextFit> m_fit;
   std::map<int, bool> m_greyed;    // fields the model disabled

@@ -7,12 +7,16 @@
 #include <memory>
 
 #include "app/calc_app.h"
+#include "app/main_dlg.h"
 #include "app/page_text.h"
+#include "app/panel_controller.h"
 #include "dialog/dialog.h"
 #include "dialog/host.h"
 #include "dialog/posted_queue.h"
 #include "dialog/text_fit.h"
 #include "dialog/win_app.h"
+#include "engineering/panel_export.h"
+#include "engineering/panel_view.h"
 #include "res/strings.h"
 
 namespace ohm::win32 {
@@ -173,6 +177,103 @@ class MeasureAdapter final : public TextMeasure {
 
 }  // namespace
 
+// ---- The engineering panel -------------------------------------------------------------------
+
+namespace {
+
+PanelRgb ToRgb(const eng::Rgb& rgb) { return PanelRgb{rgb.r, rgb.g, rgb.b}; }
+
+PanelAxis ToAxis(const eng::AxisView& axis) {
+  PanelAxis out;
+  out.title = axis.title;
+  out.min = axis.min;
+  out.max = axis.max;
+  out.log = axis.log;
+  for (const eng::Tick& tick : axis.ticks) out.ticks.push_back(PanelTick{tick.value, tick.label});
+  out.grid = axis.grid;
+  return out;
+}
+
+PanelTable ToTable(const eng::TableView& table) { return PanelTable{table.columns, table.rows}; }
+
+}  // namespace
+
+struct PanelSource::State {
+  explicit State(CDialog& window)
+      : main(static_cast<CMainDlg&>(window)), controller(main.Pages(), &main) {}
+  CMainDlg& main;
+  eng::PanelController controller;
+  int PageId() const {
+    const CDialog* page = main.VisiblePage();
+    return page != nullptr ? page->GetTemplateId() : 0;
+  }
+};
+
+PanelSource::PanelSource(CDialog& main) : m_state(new State(main)) {}
+
+PanelSource::~PanelSource() { delete m_state; }
+
+void PanelSource::OnCommandEnded(std::function<void()> callback) {
+  m_state->controller.OnCommandEnded(std::move(callback));
+}
+
+bool PanelSource::PageHasPanel() const { return m_state->controller.HasPanel(m_state->PageId()); }
+
+bool PanelSource::Computed() const {
+  return PageHasPanel() && m_state->controller.ModelFor(m_state->PageId()) != nullptr;
+}
+
+PanelShown PanelSource::View(double widthLines, double heightLines) const {
+  PanelShown shown;
+  const eng::PanelModel* model = m_state->controller.ModelFor(m_state->PageId());
+  if (!PageHasPanel() || model == nullptr) {
+    shown.title = eng::PanelTitle();
+    shown.notes.emplace_back(PageHasPanel() ? eng::PanelWaitingText() : eng::NoPanelText());
+    return shown;
+  }
+  const eng::PanelView view = eng::BuildPanelView(*model, eng::PlotRoom{widthLines, heightLines});
+  shown.title = view.title;
+  shown.x = ToAxis(view.chart.x);
+  shown.y = ToAxis(view.chart.y);
+  for (const eng::SeriesView& s : view.chart.series) {
+    PanelSeries series;
+    series.curve = s.curve;
+    series.label = s.label;
+    series.colour = ToRgb(eng::RoleColour(s.role, eng::Palette::kLight));
+    series.dashed = s.dashed;
+    series.points = s.points;
+    series.band = s.band;
+    shown.series.push_back(std::move(series));
+  }
+  for (const eng::MarkerView& m : view.chart.markers) {
+    shown.markers.push_back(PanelMarker{m.x, m.y, m.caption});
+  }
+  shown.markerColour = ToRgb(eng::MarkerColour(eng::Palette::kLight));
+  shown.bandOpacity = eng::BandOpacity(eng::Palette::kLight);
+  shown.table = ToTable(view.table);
+  shown.sets = ToTable(view.sets);
+  shown.checks = ToTable(view.checks);
+  shown.selectedSet = view.selectedSet;
+  shown.notes = view.notes;
+  shown.warnings = view.warnings;
+  return shown;
+}
+
+std::string PanelSource::NoPanelText() { return std::string(eng::NoPanelText()); }
+
+std::string PanelSource::Csv() const {
+  const eng::PanelModel* model = m_state->controller.ModelFor(m_state->PageId());
+  return model != nullptr ? eng::PanelCsv(*model) : std::string();
+}
+
+std::string PanelSource::ExportName(const std::string& extension) const {
+  return eng::ExportFileName(model::CurrentPageName(m_state->main), extension);
+}
+
+bool PanelSource::SelectSet(int index) {
+  return m_state->controller.SelectSet(m_state->PageId(), index);
+}
+
 struct DialogTextFit::Plan {
   TextFit fit;
 };
@@ -311,6 +412,8 @@ Rect WindowRect(const CDialog& dialog) {
 CDialog* FocusDialog(const CDialog& dialog) { return dialog.GetFocusDialog(); }
 
 int CurrentChildControl(const CDialog& dialog) { return dialog.CurrentChildControl(); }
+
+int PanelButtonPlace(const CDialog&) { return CMainDlg::IDC_TONE; }
 
 std::string CurrentPageName(const CDialog& dialog) {
   const int button = dialog.CurrentChildControl();

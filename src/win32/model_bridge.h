@@ -7,7 +7,9 @@
 // functions, and what the platform must do as the Platform interface.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +151,79 @@ class DialogTextFit {
   Plan* m_plan;
 };
 
+// ---- The engineering panel, as the core's view model decides it ----------------------------
+
+struct PanelRgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+};
+struct PanelTick {
+  double value = 0;
+  std::string label;
+};
+struct PanelAxis {
+  std::string title;  // "频率 (Hz)"
+  double min = 0, max = 1;
+  bool log = false;
+  std::vector<PanelTick> ticks;
+  std::vector<double> grid;
+};
+struct PanelSeries {
+  std::string curve;  // the model's curve
+  std::string label;  // for the legend
+  PanelRgb colour;
+  bool dashed = false;
+  std::vector<std::array<double, 2>> points;
+  std::vector<std::array<double, 3>> band;  // {x, low, high}
+};
+struct PanelMarker {
+  double x = 0, y = 0;
+  std::string caption;
+};
+struct PanelTable {
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+};
+struct PanelShown {
+  std::string title;
+  PanelAxis x, y;
+  std::vector<PanelSeries> series;
+  std::vector<PanelMarker> markers;
+  PanelRgb markerColour;
+  double bandOpacity = 0.2;
+  PanelTable table, sets, checks;
+  int selectedSet = -1;
+  std::vector<std::string> notes, warnings;
+};
+
+// The panel of the main window's visible page: whether it has one, what it shows, its exports.
+class PanelSource {
+ public:
+  explicit PanelSource(CDialog& main);
+  ~PanelSource();
+  PanelSource(const PanelSource&) = delete;
+  PanelSource& operator=(const PanelSource&) = delete;
+
+  // Called after every click on a page or the main window (a page computed, or another shows).
+  void OnCommandEnded(std::function<void()> callback);
+  bool PageHasPanel() const;
+  // The visible page has computed and so has a panel to show.
+  bool Computed() const;
+  // What the panel shows, its chart given the room of `widthLines` x `heightLines` lines of the
+  // label font; for a page without a computation yet, only its title and one note.
+  PanelShown View(double widthLines, double heightLines) const;
+  // The line for a page that has no panel at all.
+  static std::string NoPanelText();
+  // The CSV export and the name an export is offered under ("有源滤波-工程面板.png").
+  std::string Csv() const;
+  std::string ExportName(const std::string& extension) const;
+  // A click on a set's row draws that set.
+  bool SelectSet(int index);
+
+ private:
+  struct State;
+  State* m_state;
+};
+
 // What the model asks of Windows.
 class Platform {
  public:
@@ -195,6 +270,9 @@ CDialog* FocusDialog(const CDialog& dialog);
 // The control of a window that shows its page on show (a navigation button), kNoControl for
 // a window without pages.
 int CurrentChildControl(const CDialog& dialog);
+// The control in whose place the engineering panel's button goes: the free cell of the
+// navigation column, beside "补偿/衰减" (a hidden button of the window holds it).
+int PanelButtonPlace(const CDialog& main);
 // The name of the page on show in a window with pages (its navigation button's text); empty
 // for a window without pages.
 std::string CurrentPageName(const CDialog& dialog);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win32/dialog_window.h"
+#include "win32/engineering_panel.h"
 #include "win32/text.h"
 #include "win32/text_fitting.h"
 #include "win32/windows_api.h"
@@ -282,6 +283,43 @@ void StateDump::Write(const DialogWindow& main, const std::string* openBox, bool
   json.Close(']');
   json.Key("main");
   WriteWindow(json, main);
+  if (panel != nullptr) {
+    // The panel as the window shows it: the table read back from its list view, the curves
+    // as the chart draws them (all 17 digits).
+    const EngineeringPanel::Shown pane = panel->Read();
+    json.Key("panel").Open('{');
+    json.Key("shown").Value(pane.paneShown);
+    json.Key("button").Open('{').Key("enabled").Value(pane.buttonEnabled);
+    json.Key("checked").Value(pane.buttonChecked).Close('}');
+    json.Key("rect").Open('[').Value(static_cast<int>(pane.pane.left));
+    json.Value(static_cast<int>(pane.pane.top)).Value(static_cast<int>(pane.pane.right));
+    json.Value(static_cast<int>(pane.pane.bottom)).Close(']');
+    json.Key("title").Value(pane.title);
+    json.Key("table").Open('{').Key("columns").Open('[');
+    for (const std::string& column : pane.table.columns) json.Value(column);
+    json.Close(']').Key("rows").Open('[');
+    for (const auto& row : pane.table.rows) {
+      json.Open('[');
+      for (const std::string& cell : row) json.Value(cell);
+      json.Close(']');
+    }
+    json.Close(']').Close('}');
+    json.Key("series").Open('[');
+    for (const PanelSeries& series : pane.series) {
+      json.Open('{').Key("curve").Value(series.curve).Key("label").Value(series.label);
+      json.Key("points").Open('[');
+      for (const auto& p : series.points) {
+        char pair[80];
+        std::snprintf(pair, sizeof pair, "[%.17g,%.17g]", p[0], p[1]);
+        json.Raw(pair);
+      }
+      json.Close(']').Close('}');
+    }
+    json.Close(']');
+    json.Key("notes").Open('[');
+    for (const std::string& note : pane.notes) json.Value(note);
+    json.Close(']').Close('}');
+  }
   json.Key("pages").Open('{');
   for (const auto& page : main.ChildWindows()) {
     json.Key(std::to_string(model::TemplateId(page->Dialog())));

@@ -15,6 +15,7 @@
 namespace ohm::win32 {
 
 class DialogWindow;
+class EngineeringPanel;
 
 struct ShownMessage {
   std::string text;
@@ -37,6 +38,7 @@ class StateDump {
   std::vector<std::string> notices;  // what the program could not do, as it told the user
   std::vector<int> modals;           // templates run as modal windows, the main window left out
   int openDialog = 0;                // the modal window over the main window now, if any
+  const EngineeringPanel* panel = nullptr;  // the main window's, when it has one
 
   // Writes the state of the main window and its pages; `openBox` is the text of a message box
   // on screen, if one is.

@@ -6,6 +6,7 @@
 
 #include "win32/clipboard.h"
 #include "win32/dialog_window.h"
+#include "win32/engineering_panel.h"
 #include "win32/text.h"
 #include "win32/window_settings.h"
 #include "win32/windows_api.h"
@@ -192,6 +193,14 @@ int Win32Host::RunModal(CDialog& dialog) {
   } else if (remembered.zoom) {
     window->ZoomTo(*remembered.zoom);
   }
+  // The main window's engineering panel, shown as it was left.
+  const bool hasPages = !model::Children(dialog).empty();
+  if (owner == nullptr && hasPages) {
+    m_panel = std::make_unique<EngineeringPanel>(
+        *window, [this](const std::wstring& text) { Notice(ActiveModalWindow(), text); });
+    m_dump.panel = m_panel.get();
+    if (remembered.panel.value_or(false)) m_panel->SetWanted(true);
+  }
   // Centred over the owner, or on the work area for the main window.
   RECT area{};
   if (owner != nullptr) {
@@ -246,16 +255,22 @@ int Win32Host::RunModal(CDialog& dialog) {
 
   // Remembered for the next time, unless it was closed minimised or maximised.
   if (!IsIconic(hwnd) && !IsZoomed(hwnd)) {
-    RECT frame{};
-    GetWindowRect(hwnd, &frame);
+    RECT last{};
+    GetWindowRect(hwnd, &last);
     WindowSettings settings;
-    settings.width = frame.right - frame.left;
-    settings.height = frame.bottom - frame.top;
+    // The size of the page's part: the pane adds its width when it shows again.
+    settings.width = last.right - last.left - (hasPages && m_panel ? m_panel->PaneWidth() : 0);
+    settings.height = last.bottom - last.top;
     settings.zoom = window->Zoom();
+    if (hasPages && m_panel) settings.panel = m_panel->Wanted();
     SaveWindowSettings(templateId, settings);
   }
   if (owner == nullptr) m_dump.Write(main, nullptr, true);
   m_modalStack.pop_back();
+  if (owner == nullptr) {
+    m_dump.panel = nullptr;
+    m_panel.reset();
+  }
   if (owner != nullptr) {
     EnableWindow(owner, TRUE);
     SetActiveWindow(owner);
@@ -288,9 +303,15 @@ void Win32Host::EndModal(CDialog& dialog, int result) {
 // own (typing, the arrows of a list) and goes on to IsDialogMessage.
 bool Win32Host::FilterKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN) return false;
-  const bool control = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+  // F9 shows and hides the engineering panel of the main window.
+  if (msg.wParam == VK_F9 && m_panel && m_modalStack.size() == 1 && GetKeyState(VK_CONTROL) >= 0 &&
+      GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+    m_panel->Toggle();
+    return true;
+  }
+  const bool controlDown = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
-  if (control && !m_modalStack.empty()) {
+  if (controlDown && !m_modalStack.empty()) {
     DialogWindow& window = *m_modalStack.back();
     if (msg.wParam == 'C' && shift) {
       CopyShownPage(window.Handle(), window.Dialog());

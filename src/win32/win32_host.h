@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 namespace ohm::win32 {
 
 class DialogWindow;
+class EngineeringPanel;
 
 class Win32Host final : public Platform {
  public:
@@ -60,6 +62,7 @@ class Win32Host final : public Platform {
   std::optional<std::string> m_openBox;  // the text of the message box on screen
   std::wstring m_boxCaption;
   StateDump m_dump;
+  std::unique_ptr<EngineeringPanel> m_panel;  // the main window's
 };
 
 }  // namespace ohm::win32

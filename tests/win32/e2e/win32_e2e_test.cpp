@@ -33,8 +33,10 @@
 #include "app/about_dlg.h"
 #include "app/main_dlg.h"
 #include "app/page_text.h"
+#include "app/panel_controller.h"
 #include "dialog/headless_host.h"
 #include "drive/scenario_engine.h"
+#include "engineering/panel_view.h"
 #include "res/ids/equation_page_ids.h"
 #include "res/ids/main_dlg_ids.h"
 #include "res/ids/resistor_net_page_ids.h"
@@ -848,6 +850,193 @@ TEST(WineWindow, TheZoomKeysScaleEverythingAndTheSizeIsRememberedButNotADamagedO
     WineUser closer(program, 143);
     EXPECT_TRUE(closer.Close());
   }
+}
+
+// ---- The engineering panel ---------------------------------------------------------------------
+
+// The scenarios marked "shot", one for each page: its computation.
+std::vector<json> ShotScenarios() {
+  std::vector<json> shots;
+  std::ifstream in(OHMBOX_E2E_SCENARIOS);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("//", 0) == 0 || line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const json scenario = json::parse(line, nullptr, false);
+    if (scenario.is_object() && scenario.value("shot", false)) {
+      shots.push_back(drive::WithControlNumbers(scenario));
+    }
+  }
+  return shots;
+}
+
+int NavigationButtonOf(int pageId) {
+  for (const NavigationEntry& entry : CMainDlg::Navigation()) {
+    if (entry.pageTemplate == pageId) return entry.controlId;
+  }
+  return -1;
+}
+
+// Two of the curves' values agree as the runner comparison asks: to 9 significant digits, or
+// to 1e-12 near zero.
+bool Close(double a, double b) {
+  return std::abs(a - b) <= 1e-12 || std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+}
+
+// The curves of the page's panel view after the scenario, played on the model here as the
+// runner plays it (a set's curve is the view's, not one of the model's curves).
+std::vector<eng::SeriesView> ExpectedSeries(const json& scenario) {
+  HeadlessHost host;
+  CMainDlg main;
+  main.InitWindow();
+  eng::PanelController controller(main.Pages(), &main);
+  const int pageId = scenario["page"].get<int>();
+  main.UserClick(NavigationButtonOf(pageId));
+  CDialog& page = *main.FindPage(pageId);
+  static const std::map<std::string, Key> kKeys = {{"Enter", Key::Enter}, {"Esc", Key::Escape},
+                                                   {"Tab", Key::Tab},     {"Space", Key::Space},
+                                                   {"F1", Key::F1},       {"F12", Key::F12}};
+  for (const json& step : scenario["steps"]) {
+    if (step.contains("set")) {
+      page.UserSetText(step["set"].get<int>(), step["value"].get<std::string>());
+    } else if (step.contains("click")) {
+      page.UserClick(step["click"].get<int>());
+    } else if (step.contains("select")) {
+      page.UserSelect(step["select"].get<int>(), step["index"].get<int>());
+    } else if (step.contains("nav")) {
+      main.UserClick(step["nav"].get<int>());
+    } else if (step.contains("key") && kKeys.contains(step["key"].get<std::string>())) {
+      page.UserKey(step.value("at", -1), kKeys.at(step["key"].get<std::string>()));
+    } else {
+      ADD_FAILURE() << "a step not played here: " << step.dump();
+    }
+  }
+  const eng::PanelModel* model = controller.ModelFor(pageId);
+  return model != nullptr ? eng::BuildPanelView(*model).chart.series
+                          : std::vector<eng::SeriesView>();
+}
+
+// The panel as the window shows it against the runner's: title, the table cell by cell, and
+// every curve point by point.
+void ComparePanel(const json& shown, const json& expected,
+                  const std::vector<eng::SeriesView>& expectedCurves, std::ostream& mismatches) {
+  if (!shown.is_object() || !shown["shown"].get<bool>()) {
+    mismatches << "  the pane is not shown\n";
+    return;
+  }
+  if (shown["title"] != expected["title"]) {
+    mismatches << "  title: window " << shown["title"] << ", runner " << expected["title"] << '\n';
+  }
+  if (shown["table"]["columns"] != expected["table"]["columns"]) {
+    mismatches << "  columns: window " << shown["table"]["columns"].dump() << ", runner "
+               << expected["table"]["columns"].dump() << '\n';
+  }
+  if (shown["table"]["rows"] != expected["table"]["rows"]) {
+    mismatches << "  rows: window " << shown["table"]["rows"].dump() << ", runner "
+               << expected["table"]["rows"].dump() << '\n';
+  }
+  const json& series = shown["series"];
+  const json& expectedSeries = expected["chart"]["series"];
+  if (series.size() != expectedSeries.size()) {
+    mismatches << "  " << series.size() << " curves drawn, the runner has " << expectedSeries.size()
+               << '\n';
+    return;
+  }
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    const std::string curve = expectedSeries[i]["curve"];
+    if (series[i]["curve"] != curve || series[i]["label"] != expectedSeries[i]["label"]) {
+      mismatches << "  curve " << i << ": window " << series[i]["curve"] << " "
+                 << series[i]["label"] << ", runner " << curve << " " << expectedSeries[i]["label"]
+                 << '\n';
+      continue;
+    }
+    std::vector<std::pair<double, double>> points;
+    if (i < expectedCurves.size()) {
+      for (const auto& p : expectedCurves[i].points) points.emplace_back(p[0], p[1]);
+    }
+    const json& drawn = series[i]["points"];
+    if (drawn.size() != points.size()) {
+      mismatches << "  curve " << curve << ": " << drawn.size() << " points drawn, the runner has "
+                 << points.size() << '\n';
+      continue;
+    }
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const double x = drawn[k][0].get<double>();
+      const double y = drawn[k][1].get<double>();
+      if (!Close(x, points[k].first) || !Close(y, points[k].second)) {
+        mismatches << "  curve " << curve << " point " << k << ": window [" << x << ", " << y
+                   << "], runner [" << points[k].first << ", " << points[k].second << "]\n";
+        break;
+      }
+    }
+  }
+}
+
+TEST(WineWindow, ThePanelShowsWhatTheRunnerAnswersOnEveryPageWithOne) {
+  int normalWidth = 0;
+  {
+    Program program("panel", "1280x800");
+    ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+    json state = program.State();
+    normalWidth = Width(state["main"]);
+    EXPECT_FALSE(state["panel"]["shown"].get<bool>());
+    EXPECT_FALSE(state["panel"]["button"]["enabled"].get<bool>())
+        << "the information page has no panel";
+    bool opened = false;
+    int compared = 0;
+    for (const json& scenario : ShotScenarios()) {
+      const int pageId = scenario["page"].get<int>();
+      const json answer = drive::RunScenario(scenario);
+      const int nav = NavigationButtonOf(pageId);
+      if (nav < 0 || !answer.contains("panel")) continue;
+      WineUser user(program, pageId);
+      user.Play(json::array({json{{"nav", nav}}}));
+      if (!opened) {
+        // F9 shows it, on the first page that has one; the window grows by the pane.
+        const int before = program.Sequence();
+        Shell("xdotool key F9");
+        state = program.Settle(before);
+        ASSERT_TRUE(state["panel"]["shown"].get<bool>()) << "F9 did not show the panel";
+        EXPECT_TRUE(state["panel"]["button"]["checked"].get<bool>());
+        EXPECT_GT(Width(state["main"]), normalWidth + 400);
+        opened = true;
+      }
+      user.Play(scenario["steps"]);
+      state = program.State();
+      std::ostringstream mismatches;
+      for (const std::string& problem : user.problems) mismatches << "  " << problem << '\n';
+      ComparePanel(state["panel"], answer["panel"], ExpectedSeries(scenario), mismatches);
+      EXPECT_TRUE(mismatches.str().empty())
+          << scenario["name"] << ": the panel and the runner differ:\n"
+          << mismatches.str();
+      SaveShot(state, "panel_page_" + std::to_string(pageId) + ".png");
+      ++compared;
+    }
+    EXPECT_GE(compared, 12) << "pages with a panel compared";
+    // F9 again hides it, and the window is as wide as before.
+    int before = program.Sequence();
+    Shell("xdotool key F9");
+    state = program.Settle(before);
+    EXPECT_FALSE(state["panel"]["shown"].get<bool>());
+    EXPECT_EQ(Width(state["main"]), normalWidth);
+    // Shown again, it stays shown for the next start.
+    before = program.Sequence();
+    Shell("xdotool key F9");
+    state = program.Settle(before);
+    EXPECT_TRUE(state["panel"]["shown"].get<bool>());
+    WineUser closer(program, 143);
+    EXPECT_TRUE(closer.Close());
+  }
+  Program program("panel2", "1280x800", true);
+  ASSERT_TRUE(program.WaitForWindow(40s)) << "the window did not come up";
+  json state = program.State();
+  EXPECT_TRUE(state["panel"]["button"]["checked"].get<bool>()) << "the panel is remembered";
+  EXPECT_FALSE(state["panel"]["shown"].get<bool>()) << "the information page has none";
+  EXPECT_EQ(Width(state["main"]), normalWidth);
+  WineUser user(program, 149);
+  user.Play(json::array({json{{"nav", NavigationButtonOf(149)}}}));
+  state = program.State();
+  EXPECT_TRUE(state["panel"]["shown"].get<bool>());
+  EXPECT_GT(Width(state["main"]), normalWidth + 400);
+  EXPECT_TRUE(user.Close());
 }
 
 // ---- Copying ---------------------------------------------------------------------------------
