@@ -128,14 +128,15 @@ DialogWindow::DialogWindow(CDialog& dialog, HWND parent, HWND owner, const Templ
     MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&r), 2);
     m_baseRects[hwnd] = r;
   }
-  // Every text as the fitting rules place it, in the dialog's own font.
   m_baseFont = reinterpret_cast<HFONT>(SendMessageW(m_hwnd, WM_GETFONT, 0, 0));
+  // Every text as the fitting rules place it, in the dialog's own font.
   m_measure = std::make_unique<GdiTextMeasure>(m_baseFont);
   m_fit = std::make_unique<DialogTextFit>(m_dialog, m_measure->LineSpacing());
   for (const auto& [hwnd, spec] : m_byHandle) FitText(hwnd);
+  m_madeDpi = DpiOfWindow(m_hwnd);
   if (parent == nullptr) {
-    SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ApplicationIcon(false)));
-    SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ApplicationIcon(true)));
+    SetDialogScalingOff(m_hwnd);
+    SetIcons(m_madeDpi);
     AddSystemMenu();
   }
   model::SetView(m_dialog, this);
@@ -194,7 +195,19 @@ void DialogWindow::FitText(HWND control) {
   std::wstring text = WithoutCr(WindowTextOf(control));
   const FittedControl fitted =
       m_fit->Fit(index, Utf8(text), m_zoom * m_dpiFactor, m_dx, m_dy, *m_measure);
-  if (!fitted.fitted) return;
+  if (!fitted.fitted) {
+    // A push button keeps its rectangle; a caption wider than its inside (the frame's edges
+    // off) is drawn narrower.
+    if (spec->type != ControlType::PushButton || text.empty()) return;
+    RECT client{};
+    GetClientRect(control, &client);
+    const int room = client.right - 2 * GetSystemMetrics(SM_CXEDGE);
+    HFONT font = m_measure->Font(StretchToFitLine(Utf8(text), room, *m_measure));
+    if (reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)) != font) {
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    return;
+  }
   RECT now{};
   GetWindowRect(control, &now);
   MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&now), 2);
@@ -305,6 +318,26 @@ void DialogWindow::SetZoom(double zoom, int dx, int dy) {
   if (m_layoutHook) m_layoutHook();
   SendMessageW(m_hwnd, WM_SETREDRAW, TRUE, 0);
   RedrawWindow(m_hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void DialogWindow::SetIcons(unsigned dpi) {
+  SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ApplicationIcon(false, dpi)));
+  SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(ApplicationIcon(true, dpi)));
+}
+
+// The window moved to a display of another scale: everything is laid out again at the zoom
+// times the new scale over the one Windows made the dialog at (its dialog units measured in
+// that font), in the rectangle Windows suggests, with the icons of the new size.
+void DialogWindow::ScaleChanged(unsigned dpi, const RECT& suggested) {
+  if (m_hwnd == nullptr || dpi == 0 || m_madeDpi == 0) return;
+  m_dpiFactor = static_cast<double>(dpi) / m_madeDpi;
+  const double zoom = m_zoom;
+  m_zoom = -1;  // laid out again even where the zoom stays
+  SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (m_zoom < 0) SetZoom(zoom, m_dx, m_dy);
+  SetIcons(dpi);
 }
 
 void DialogWindow::SetReservedRight(int basePixels, bool fit) {
@@ -773,6 +806,12 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       if (model::Parent(m_dialog) == nullptr && wParam != SIZE_MINIMIZED) FitToClient();
       return FALSE;
+    case WM_DPICHANGED:
+      if (model::Parent(m_dialog) == nullptr) {
+        ScaleChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
+      }
+      return FALSE;
     case WM_GETMINMAXINFO: {
       // Never smaller than the content at zoom 1.
       if (model::Parent(m_dialog) != nullptr || m_baseClient.cx <= 0) return FALSE;
@@ -782,7 +821,7 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case WM_QUERYDRAGICON:
-      return reinterpret_cast<INT_PTR>(ApplicationIcon(false));
+      return reinterpret_cast<INT_PTR>(ApplicationIcon(false, DpiOfWindow(m_hwnd)));
     case WM_CLOSE:
       model::Cancel(m_dialog);  // the close box, the window menu's Close and Alt+F4
       return TRUE;

@@ -80,9 +80,9 @@ class DialogWindow final : public ViewSink {
   // Steps the zoom up or down (the window grows or shrinks), or back to 1.
   void ZoomStep(int direction);
   void ZoomTo(double zoom);
-  // The display's scale changed (WM_DPICHANGED): `factor` times the scale the window was made
-  // at.
-  void SetDpiFactor(double factor) { m_dpiFactor = factor; }
+  // The window moved to a display of another scale (WM_DPICHANGED): `dpi` there, and the
+  // rectangle Windows suggests. DpiFactor is that scale over the one the window was made at.
+  void ScaleChanged(unsigned dpi, const RECT& suggested);
   double DpiFactor() const { return m_dpiFactor; }
   // The navigation button of the page on show is drawn pressed.
   void MarkCurrentPage();
@@ -132,10 +132,12 @@ class DialogWindow final : public ViewSink {
   bool m_syncing = false;
   std::string m_fallbackCaption;
   void PlaceControl(HWND control);
+  void SetIcons(unsigned dpi);
   void PlaceInParent();
 
   double m_zoom = 1.0;
   double m_dpiFactor = 1.0;
+  unsigned m_madeDpi = 96;  // the scale Windows made the dialog at
   int m_dx = 0, m_dy = 0;
   SIZE m_baseClient{0, 0};
   int m_reservedBase = 0;

@@ -274,6 +274,11 @@ bool PanelSource::SelectSet(int index) {
   return m_state->controller.SelectSet(m_state->PageId(), index);
 }
 
+int StretchToFitLine(const std::string& text, int room, TextMeasurer& measure) {
+  MeasureAdapter adapter(measure);
+  return StretchToFit(text, room, kLineStretchFloor, adapter);
+}
+
 struct DialogTextFit::Plan {
   TextFit fit;
 };

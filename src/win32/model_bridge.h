@@ -224,6 +224,10 @@ class PanelSource {
   State* m_state;
 };
 
+// The widest stretch, down to the floor of a label of one line, at which `text` fits `room`
+// pixels on one line (the core's rule, for the captions of push buttons).
+int StretchToFitLine(const std::string& text, int room, TextMeasurer& measure);
+
 // What the model asks of Windows.
 class Platform {
  public:

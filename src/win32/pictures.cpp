@@ -70,11 +70,53 @@ void DrawPicture(HDC dc, const RECT& rect, int resource, bool icon) {
   DeleteDC(source);
 }
 
-HICON ApplicationIcon(bool small) {
-  const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+namespace {
+
+// Looked up when first needed: a Windows without them still starts.
+template <typename Function>
+Function User32Function(const char* name) {
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  return user32 != nullptr
+             ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+             : nullptr;
+}
+
+}  // namespace
+
+unsigned DpiOfWindow(HWND hwnd) {
+  using GetDpi = UINT(WINAPI*)(HWND);
+  static const GetDpi getDpi = User32Function<GetDpi>("GetDpiForWindow");
+  if (getDpi != nullptr && hwnd != nullptr) {
+    if (const UINT dpi = getDpi(hwnd); dpi != 0) return dpi;
+  }
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<unsigned>(dpi) : 96u;
+}
+
+int SystemMetricForDpi(int index, unsigned dpi) {
+  using GetMetric = int(WINAPI*)(int, UINT);
+  static const GetMetric getMetric = User32Function<GetMetric>("GetSystemMetricsForDpi");
+  if (getMetric != nullptr && dpi != 0) return getMetric(index, dpi);
+  return GetSystemMetrics(index);
+}
+
+HICON ApplicationIcon(bool small, unsigned dpi) {
+  const int index = small ? SM_CXSMICON : SM_CXICON;
+  const int size = dpi != 0 ? SystemMetricForDpi(index, dpi) : GetSystemMetrics(index);
   return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
                                        MAKEINTRESOURCEW(kApplicationIcon), IMAGE_ICON, size, size,
                                        LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+void SetDialogScalingOff(HWND dialog) {
+  // Windows would scale the dialog's controls and fonts itself on a change of scale (per
+  // monitor, version 2); the window lays itself out for the new scale instead.
+  using SetBehaviour =
+      BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+  static const SetBehaviour set = User32Function<SetBehaviour>("SetDialogDpiChangeBehavior");
+  if (set != nullptr) set(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
 }
 
 }  // namespace ohm::win32

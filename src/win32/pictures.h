@@ -14,7 +14,16 @@ inline constexpr int kDoubleSizeOffset = 20000;
 // smaller one.
 void DrawPicture(HDC dc, const RECT& rect, int resource, bool icon);
 
-// The application icon at a size (0: the system's size of that kind).
-HICON ApplicationIcon(bool small);
+// The application icon at the system's size of that kind for a display of `dpi` (0: the
+// program's start-up scale).
+HICON ApplicationIcon(bool small, unsigned dpi = 0);
+
+// The scale of the display a window is on, in dots per inch (96 at 100 %), and the system's
+// metric at a scale; where Windows has no per-monitor scale (before Windows 10 1607) the
+// program's own.
+unsigned DpiOfWindow(HWND hwnd);
+int SystemMetricForDpi(int index, unsigned dpi);
+// Leaves a dialog's layout on a change of scale to the program (see DialogWindow).
+void SetDialogScalingOff(HWND dialog);
 
 }  // namespace ohm::win32

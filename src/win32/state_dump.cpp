@@ -199,7 +199,8 @@ void WriteWindow(Json& json, const DialogWindow& window) {
   // Texts that do not fit where they are drawn, measured in their own fonts.
   json.Key("cut").Open('[');
   for (const CutText& cut : CutTexts(window.Handle(), window.AllControls())) {
-    json.Open('{').Key("id").Value(cut.controlId).Key("text").Value(cut.text).Close('}');
+    json.Open('{').Key("id").Value(cut.controlId).Key("text").Value(cut.text);
+    json.Key("needed").Value(cut.needed).Key("available").Value(cut.available).Close('}');
   }
   json.Close(']');
   json.Key("controls").Open('{');

@@ -88,7 +88,8 @@ int GdiTextMeasure::Padding(ControlType type, bool framed) {
 namespace {
 
 // The space a text has inside its control, and how the control breaks it.
-bool IsCut(HDC dc, HWND hwnd, const ControlSpec& spec, const std::wstring& text) {
+bool IsCut(HDC dc, HWND hwnd, const ControlSpec& spec, const std::wstring& text, int* needed,
+           int* available) {
   if (text.empty()) return false;
   RECT client{};
   GetClientRect(hwnd, &client);
@@ -107,6 +108,8 @@ bool IsCut(HDC dc, HWND hwnd, const ControlSpec& spec, const std::wstring& text)
     DrawTextW(dc, lines.c_str(), static_cast<int>(lines.size()), &r,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL);
     cut = r.bottom > height || r.right > width;
+    *needed = r.bottom > height ? r.bottom : r.right;
+    *available = r.bottom > height ? height : width;
   } else {
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -120,6 +123,8 @@ bool IsCut(HDC dc, HWND hwnd, const ControlSpec& spec, const std::wstring& text)
       room -= 2 * GetSystemMetrics(SM_CXEDGE);
     }
     cut = size.cx > room;
+    *needed = size.cx;
+    *available = room;
   }
   SelectObject(dc, old);
   return cut;
@@ -148,7 +153,11 @@ std::vector<CutText> CutTexts(HWND dialog,
         continue;
     }
     const std::wstring text = WithoutCr(WindowTextOf(hwnd));
-    if (IsCut(dc, hwnd, *spec, text)) cut.push_back(CutText{spec->id, Utf8(text)});
+    int needed = 0;
+    int available = 0;
+    if (IsCut(dc, hwnd, *spec, text, &needed, &available)) {
+      cut.push_back(CutText{spec->id, Utf8(text), needed, available});
+    }
   }
   DeleteDC(dc);
   return cut;

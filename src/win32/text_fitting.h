@@ -45,6 +45,8 @@ class GdiTextMeasure final : public TextMeasurer {
 struct CutText {
   int controlId;
   std::string text;
+  int needed;     // pixels: the width (of one line) or the height (of a paragraph) it takes
+  int available;  // and what it has
 };
 std::vector<CutText> CutTexts(HWND dialog,
                               const std::vector<std::pair<HWND, const ControlSpec*>>& controls);

@@ -57,6 +57,6 @@ fi
 
 # No browser here: the forum and mail links open nothing, quietly.
 TMPDIR=$e2e_tmp BROWSER=true OHMBOX_WINE=$OHMBOX_WINE64 OHMBOX_WIN32_EXE=$exe OHMBOX_E2E_ARTIFACTS=$artifacts \
-  timeout 600 "$tests" "$@" || status=$?
+  timeout 900 "$tests" "$@" || status=$?
 echo "screenshots: $artifacts"
 exit "${status:-0}"
