@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
   // so tests neither see one another's settings nor touch the user's.
   QTemporaryDir configDir;
   if (configDir.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+  // The same for the cache folder, where the fitted texts are kept when a test turns that on.
+  QTemporaryDir cacheDir;
+  if (cacheDir.isValid()) qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir.path()));
   QApplication application(argc, argv);
   ohm::qt::InstallQtTranslations();  // as the program does
   testing::InitGoogleTest(&argc, argv);

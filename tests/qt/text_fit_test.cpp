@@ -395,7 +395,7 @@ TEST_P(TextFit, EachSwatchOfTheLegendHasItsNameCentredUnderIt) {
 class RememberedFit : public QtMainWindowTest {
  protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
+    // The test program's own cache folder (qt_test_main.cpp), not the user's.
     folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
              QStringLiteral("/ohmbox");
     QDir(folder).removeRecursively();
@@ -408,8 +408,6 @@ class RememberedFit : public QtMainWindowTest {
     qt::RememberFittedTexts(false);
     qt::ForgetFittedTexts();
     QDir(folder).removeRecursively();
-    QDir().rmdir(QFileInfo(folder).absolutePath());  // the test cache folder, if it is empty
-    QStandardPaths::setTestModeEnabled(false);
   }
   void Rebuild() {
     QtMainWindowTest::TearDown();
