@@ -227,11 +227,12 @@ void MeasureMemo::Load(const std::string& saved) {
     if (space == std::string::npos || space == 0 || line.find('\t', space) == std::string::npos) {
       continue;
     }
+    // A whole number of at most eight digits (pixels).
     int value = 0;
-    bool digits = true;
+    bool digits = space <= 8;
     for (std::size_t i = 0; i < space && digits; ++i) {
-      digits = line[i] >= '0' && line[i] <= '9' && value < 100000000;
-      value = value * 10 + (line[i] - '0');
+      digits = line[i] >= '0' && line[i] <= '9';
+      if (digits) value = value * 10 + (line[i] - '0');
     }
     if (digits) m_answers[line.substr(space + 1)] = value;
   }

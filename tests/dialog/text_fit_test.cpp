@@ -318,7 +318,7 @@ TEST(TextFitTest, ARememberingMeasureAsksOnceAndItsAnswersOutliveTheRun) {
   const std::string saved = memo.Save();
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), static_cast<long>(memo.Size()));
   MeasureMemo next;
-  next.Load("garbage\n12\n-3 w 100 0\tx\n" + saved + "7 w 100 0");
+  next.Load("garbage\n12\n-3 w 100 0\tx\n99999999999 w 100 0\ty\n" + saved + "7 w 100 0");
   EXPECT_EQ(next.Size(), memo.Size());
   EXPECT_FALSE(next.Changed());
   FakeMeasure fresh;
