@@ -394,10 +394,16 @@ void EngineeringPanel::Layout() {
   const int lists = bottom - px(6) - notesHeight - y;
   const bool hasSets = !m_view.sets.rows.empty();
   const bool hasChecks = !m_view.checks.rows.empty();
-  const int chartHeight = lists * 56 / 100;
-  SetWindowPos(m_chart, nullptr, margin, y, inner, chartHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-  y += chartHeight + px(4);
-  const int rest = lists - chartHeight - px(4);
+  // The chart only where there are curves; the tables take its room otherwise.
+  const bool hasChart = !m_view.series.empty();
+  const int chartHeight = hasChart ? lists * 56 / 100 : 0;
+  ShowWindow(m_chart, hasChart ? SW_SHOWNA : SW_HIDE);
+  EnableWindow(m_png, hasChart ? TRUE : FALSE);  // a picture of the chart, when there is one
+  if (hasChart) {
+    SetWindowPos(m_chart, nullptr, margin, y, inner, chartHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    y += chartHeight + px(4);
+  }
+  const int rest = lists - (hasChart ? chartHeight + px(4) : 0);
   const int extra = (hasSets ? 1 : 0) + (hasChecks ? 1 : 0);
   const int tableHeight = extra == 0 ? rest : rest * 3 / 5;
   SetWindowPos(m_table, nullptr, margin, y, inner, tableHeight - px(3),
