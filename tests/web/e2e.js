@@ -581,6 +581,44 @@ async function playScenario(page, url, scenario, answer, index) {
     verdict('the page keys: F1, zoom, copy the page', problems);
   }
 
+  // 7. Each Chinese face the program supports, at twice the size: every label's text fits the
+  // box the fitting gave it (pages with long labels), and a screenshot of each; and the page
+  // opened from a file:// address says how to open it where the browser refuses the engine.
+  {
+    const problems = [];
+    await page.setViewport({width: 1280, height: 760, deviceScaleFactor: 2});
+    for (const face of ['AR PL UMing CN', 'WenQuanYi Micro Hei', 'Noto Sans CJK SC']) {
+      await load(page, `${url}?face=${encodeURIComponent(face)}`);
+      for (const nav of ['IDC_NAV_EI_TRANSFORMER', 'IDC_NAV_CROSSOVER3', 'IDC_NAV_REFLEX_BOX']) {
+        await page.click(`[data-name="${nav}"]`);
+        await settle(page);
+        const cut = await page.evaluate(() => {
+          const out = [];
+          for (const page of document.querySelectorAll('.dialog.page')) {
+            if (page.hidden) continue;
+            for (const el of page.querySelectorAll('.label, .choice')) {
+              if (el.hidden || el.classList.contains('paragraph')) continue;
+              if (el.scrollWidth > el.clientWidth + 1) out.push(`${page.dataset.template}: ${el.textContent} (${el.scrollWidth} > ${el.clientWidth})`);
+            }
+          }
+          return out;
+        });
+        for (const c of cut) problems.push(`${face}: cut: ${c}`);
+        const shot = nav.replace('IDC_NAV_', '').toLowerCase();
+        await page.screenshot({path: path.join(artifacts, `face_${face.replace(/ /g, '_')}_${shot}@2x.png`)});
+      }
+    }
+    await page.setViewport({width: 1280, height: 760});
+    const local = await browser.newPage();
+    await local.goto(`file://${path.join(siteDir, 'index.html')}`);
+    await local.waitForFunction(() => document.documentElement.dataset.ready === 'true' ||
+      /http\.server/.test(document.getElementById('loading')?.textContent || ''), {timeout: 20000}).catch(() => {});
+    const said = await local.evaluate(() => document.documentElement.dataset.ready === 'true' ? 'ready' : document.getElementById('loading')?.textContent || '');
+    if (said !== 'ready' && !said.includes('python3 -m http.server')) problems.push(`file://: the page says ${JSON.stringify(said)}`);
+    await local.close();
+    verdict('three Chinese faces at 2x, and the page from a file:// address', problems);
+  }
+
   // 3. Offline: the service worker serves the site with the server stopped.
   {
     const problems = [];

@@ -863,10 +863,36 @@
   document.addEventListener('keyup', onKeyUp, true);
   matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => { if (panelVisible) renderPanel(); });
 
+  // ?face=NAME draws with that face instead of the platform's Song face (to compare faces).
+  const face = new URLSearchParams(location.search).get('face');
+  if (face) document.documentElement.style.setProperty('--face', `"${face.replace(/["\\]/g, '')}", serif`);
+
+  // From a file:// address the engine cannot be fetched; a browser that lets the page read its
+  // own folder gets it read directly, any other is told how to open the site.
+  function engineOptions() {
+    if (location.protocol !== 'file:') return Promise.resolve({});
+    return new Promise((resolve, reject) => {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', 'ohmbox.wasm');
+      xhr.responseType = 'arraybuffer';
+      xhr.onload = () => (xhr.response && xhr.response.byteLength > 0 ? resolve({wasmBinary: xhr.response}) : reject(new Error('empty')));
+      xhr.onerror = () => reject(new Error('refused'));
+      xhr.send();
+    });
+  }
+  function cannotStart() {
+    const loading = document.getElementById('loading');
+    if (!loading) return;
+    loading.textContent = location.protocol === 'file:'
+      ? '浏览器不允许从本地文件载入计算引擎。请用任一静态网页服务器打开本目录，' +
+        '例如在此目录中运行 python3 -m http.server，再打开 http://127.0.0.1:8000/。'
+      : '计算引擎未能载入：浏览器需要支持 WebAssembly。';
+  }
+
   const ready = (document.fonts && document.fonts.ready) ? document.fonts.ready : Promise.resolve();
   globalThis.ohmbox = {
     record,
-    ready: ready.then(() => OhmboxEngine()).then((instance) => {
+    ready: ready.then(engineOptions).then((options) => OhmboxEngine(options)).then((instance) => {
       engine = instance;
       globalThis.ohmboxAudio.played = (stream) => engine.ccall('OhmboxAudioPlayed', null, ['number'], [stream]);
       mainHandle = call('ohmbox_start', 'number');
@@ -874,6 +900,9 @@
       document.documentElement.dataset.ready = 'true';
       globalThis.ohmbox.readyAt = performance.now();  // from the navigation's start, in ms
       return true;
+    }).catch(() => {
+      cannotStart();
+      return false;
     }),
     // A scenario line answered by the same engine, in the browser, on a program of its own.
     drive(line) { return call('ohmbox_drive', 'string', ['string'], [line]); },
