@@ -619,6 +619,52 @@ async function playScenario(page, url, scenario, answer, index) {
     verdict('three Chinese faces at 2x, and the page from a file:// address', problems);
   }
 
+  // 8. The panel's tools on a computed page: the table copied as tab-separated lines, the CSV,
+  // the chart as SVG and as PNG (the files' types and sizes as the page hands them over).
+  {
+    const problems = [];
+    const scenario = scenarios.find((sc) => sc.shot && sc.page === 161) || scenarios.find((sc) => sc.shot && sc.page === 149);
+    if (!scenario) {
+      problems.push('no computed scenario with a chart to export');
+    } else {
+      await load(page, url);
+      const state = {problems, caretByUser: new Set(), lastFocusWasBlur: false};
+      for (const step of scenario.steps) {
+        const st = Object.assign({}, step);
+        for (const key of ['set', 'select', 'click', 'blur', 'at', 'nav']) {
+          if (typeof st[key] === 'string') {
+            const t = key === 'nav' ? 102 : scenario.page;
+            st[key] = await page.evaluate((t, name) => {
+              const el = document.querySelector(`.dialog[data-template="${t}"] [data-name="${name}"]`);
+              return el ? Number(el.dataset.control) : -999;
+            }, t, st[key]);
+          }
+        }
+        await perform(page, st, scenario.page, state);
+        await settle(page);
+        await closeBoxes(page);
+      }
+      if (await page.evaluate(() => document.getElementById('panel').hidden)) await page.keyboard.press('F9');
+      await settle(page);
+      const tools = await page.$$('#panel .tools button');
+      for (const b of tools) {
+        await b.click();
+        await settle(page);
+      }
+      await page.waitForFunction(() => (window.ohmbox.record.exports || []).length >= 3, {timeout: 5000}).catch(() => {});
+      const got = await page.evaluate(() => ({copied: window.ohmbox.record.copied || '', exports: window.ohmbox.record.exports || [],
+        table: (() => { const d = window.ohmbox.panel(); return d ? [d.table.columns].concat(d.table.rows) : []; })()}));
+      const lines = got.copied.trimEnd().split('\n').map((l) => l.split('\t'));
+      if (JSON.stringify(lines) !== JSON.stringify(got.table)) problems.push(`copied table: ${JSON.stringify(got.copied.slice(0, 120))}`);
+      const kinds = got.exports.map((e) => e.extension).join(',');
+      if (kinds !== 'csv,svg,png') problems.push(`exports: ${kinds}`);
+      for (const e of got.exports) if (!(e.size > 100)) problems.push(`export ${e.extension}: ${e.size} bytes`);
+      const types = got.exports.map((e) => e.type).join(',');
+      if (types !== 'text/csv,image/svg+xml,image/png') problems.push(`export types: ${types}`);
+    }
+    verdict("the panel's copy and exports", problems);
+  }
+
   // 3. Offline: the service worker serves the site with the server stopped.
   {
     const problems = [];

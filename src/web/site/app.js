@@ -714,7 +714,8 @@
   }
   function download(extension, type, text) {
     const blob = text instanceof Blob ? text : new Blob([text], {type});
-    record.exported = {extension, size: blob.size};
+    record.exported = {extension, size: blob.size, type: blob.type};
+    (record.exports || (record.exports = [])).push(record.exported);
     const a = element('a', '', document.body);
     a.href = URL.createObjectURL(blob);
     a.download = fileName(extension);
