@@ -797,7 +797,8 @@
         const lower = s.band.slice().reverse().map((b) => `${x(b[0])},${y(b[1])}`);
         add('polygon', {points: upper.concat(lower).join(' '), fill: colour, opacity: 0.18, stroke: 'none'}, plot);
       }
-      const curve = curves.get(s.curve);
+      // A standard set's response carries its own points; the others draw a curve of the model.
+      const curve = s.points ? {points: s.points} : curves.get(s.curve);
       if (!curve) continue;
       const pts = curve.points.filter(inRange).map((p) => `${x(p[0]).toFixed(2)},${y(p[1]).toFixed(2)}`);
       const line = add('polyline', {points: pts.join(' '), fill: 'none', stroke: colour, 'stroke-width': 1.6}, plot);
@@ -810,7 +811,8 @@
     });
     if (chart.series.length >= 2) {
       let lx = L + 6;
-      for (const s of chart.series) {
+      // A series of a standard set drawn in a role's colour has no label of its own.
+      for (const s of chart.series.filter((series) => series.label !== '')) {
         const colour = isDark ? s.colour.dark : s.colour.light;
         add('line', {x1: lx, x2: lx + 16, y1: T + 10, y2: T + 10, stroke: colour, 'stroke-width': 2,
           'stroke-dasharray': s.dashed ? '5 3' : 'none'});
