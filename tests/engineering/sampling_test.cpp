@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace ohm::eng {
 namespace {
@@ -53,6 +55,86 @@ TEST(Sampling, CrossingIsFoundBetweenGridPointsAndTheNearestIsChosen) {
   EXPECT_NEAR(*low, 100, 1);
   EXPECT_NEAR(*high, 10000, 10);
   EXPECT_FALSE(FindCrossing(band, 10, 10, 1e5, 100).has_value());
+}
+
+// The crossing by the plain walk: every step of the 801-point grid sampled and each change of
+// side bisected 100 times, the nearest kept (the first on a tie). The search must give the very
+// same frequency, to the last bit, however it gets there.
+std::optional<double> CrossingByFullWalk(const Transfer& transfer, double levelDb, double fromHz,
+                                         double toHz, double nearHz) {
+  const std::vector<double> grid = LogSpace(fromHz, toHz, 801);
+  auto above = [&](double f) { return LevelDb(transfer(f)) - levelDb; };
+  std::optional<double> best;
+  double previous = above(grid.front());
+  for (std::size_t i = 1; i < grid.size(); ++i) {
+    const double current = above(grid[i]);
+    if ((previous < 0) != (current < 0) || current == 0) {
+      double lo = std::log10(grid[i - 1]);
+      double hi = std::log10(grid[i]);
+      const bool rising = previous < 0;
+      for (int step = 0; step < 100; ++step) {
+        const double mid = (lo + hi) / 2;
+        if ((above(std::pow(10.0, mid)) >= 0) == rising) {
+          hi = mid;
+        } else {
+          lo = mid;
+        }
+      }
+      const double f = std::pow(10.0, (lo + hi) / 2);
+      if (!best || std::abs(std::log(f / nearHz)) < std::abs(std::log(*best / nearHz))) best = f;
+    }
+    previous = current;
+  }
+  return best;
+}
+
+// Responses with one crossing, with many (a level that ripples about 0 dB on a log scale), with
+// a level sitting exactly on the one looked for, and with a stretch of no level at all; looked
+// for at a crossing, between two, beyond either end of the range, with no place at all and on a
+// range given high to low.
+TEST(Sampling, CrossingIsTheSameAsTheFullWalkToTheLastBit) {
+  const Transfer lowPass = [](double hz) { return RcLowPass(hz, 10000, 10e-9); };
+  const Transfer ripple = [](double hz) { return Complex(1 + 0.5 * std::sin(6 * std::log(hz))); };
+  const Transfer fine = [](double hz) { return Complex(1 + 0.5 * std::sin(300 * std::log(hz))); };
+  const Transfer flat = [](double) { return Complex(0.5); };
+  const Transfer gap = [](double hz) {
+    return hz > 300 && hz < 900 ? Complex(std::nan(""), 0) : Complex(1 + 0.5 * std::sin(hz / 50));
+  };
+  struct Case {
+    const char* name;
+    const Transfer* transfer;
+    double levelDb;
+    double fromHz;
+    double toHz;
+    double nearHz;
+  };
+  const double half = LevelDb(Complex(0.5));
+  const Case cases[] = {
+      {"low-pass at its corner", &lowPass, kMinus3Db, 159.15, 15915, 1591.5},
+      {"low-pass from far below", &lowPass, kMinus3Db, 159.15, 15915, 160},
+      {"ripple at a crossing", &ripple, 0, 10, 1e5, 1000},
+      {"ripple between crossings", &ripple, 0, 10, 1e5, 1300},
+      {"ripple at another level", &ripple, -2, 10, 1e5, 77},
+      {"ripple looked for below the range", &ripple, 0, 10, 1e5, 1},
+      {"ripple looked for above the range", &ripple, 0, 10, 1e5, 1e7},
+      {"ripple with no place to look", &ripple, 0, 10, 1e5, std::nan("")},
+      {"ripple on a falling range", &ripple, 0, 1e5, 10, 1000},
+      {"ripple as fine as the grid", &fine, 0, 10, 1e5, 1000},
+      {"ripple as fine as the grid, elsewhere", &fine, 0.5, 10, 1e5, 2345.6},
+      {"ripple as fine as the grid, near the top", &fine, -1, 10, 1e5, 99000},
+      {"level sitting on the one looked for", &flat, half, 10, 1000, 100},
+      {"stretch with no level", &gap, 0, 100, 3000, 600},
+      {"never crossing", &lowPass, 10, 10, 1e5, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto expected = CrossingByFullWalk(*c.transfer, c.levelDb, c.fromHz, c.toHz, c.nearHz);
+    const auto found = FindCrossing(*c.transfer, c.levelDb, c.fromHz, c.toHz, c.nearHz);
+    ASSERT_EQ(found.has_value(), expected.has_value());
+    if (expected) {
+      EXPECT_EQ(*found, *expected);
+    }
+  }
 }
 
 }  // namespace
