@@ -775,6 +775,7 @@ INT_PTR DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (m_drawHook && m_drawHook(*item)) return TRUE;
       const ControlSpec* spec = SpecOf(item->hwndItem);
       if (spec == nullptr || spec->type != ControlType::Picture) return FALSE;
       DrawPicture(item->hDC, item->rcItem, spec->resource, spec->iconPicture);

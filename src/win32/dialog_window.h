@@ -70,6 +70,10 @@ class DialogWindow final : public ViewSink {
   void SetCommandHook(std::function<bool(HWND control, int code)> hook) {
     m_commandHook = std::move(hook);
   }
+  // Draws a control the template does not have (the panel's button); true: drawn.
+  void SetDrawHook(std::function<bool(const DRAWITEMSTRUCT&)> hook) {
+    m_drawHook = std::move(hook);
+  }
   // Called after every change of the zoom or of the content's place.
   void SetLayoutHook(std::function<void()> hook) { m_layoutHook = std::move(hook); }
   int ReservedRight() const { return m_reservedBase; }
@@ -147,6 +151,7 @@ class DialogWindow final : public ViewSink {
   int m_pressed = kNoControl;
   std::function<bool(HWND, int)> m_commandHook;
   std::function<void()> m_layoutHook;
+  std::function<bool(const DRAWITEMSTRUCT&)> m_drawHook;
   std::unique_ptr<GdiTextMeasure> m_measure;
   std::unique_ptr<DialogTextFit> m_fit;
   std::map<int, bool> m_greyed;    // fields the model disabled

@@ -235,7 +235,12 @@ EngineeringPanel::EngineeringPanel(DialogWindow& main,
   m_source->OnCommandEnded([this] { Refresh(); });
   m_main.SetCommandHook([this](HWND control, int code) {
     if (control != m_button || code != BN_CLICKED) return false;
-    SetWanted(SendMessageW(m_button, BM_GETCHECK, 0, 0) == BST_CHECKED);
+    SetWanted(!m_wanted);
+    return true;
+  });
+  m_main.SetDrawHook([this](const DRAWITEMSTRUCT& item) {
+    if (item.hwndItem != m_button) return false;
+    DrawButton(item);
     return true;
   });
   m_main.SetLayoutHook([this] { Layout(); });
@@ -246,6 +251,7 @@ EngineeringPanel::EngineeringPanel(DialogWindow& main,
 EngineeringPanel::~EngineeringPanel() {
   m_main.SetCommandHook(nullptr);
   m_main.SetLayoutHook(nullptr);
+  m_main.SetDrawHook(nullptr);
   if (m_pane != nullptr) DestroyWindow(m_pane);
   if (m_button != nullptr) DestroyWindow(m_button);
   if (m_gdiplusToken != 0) Gdiplus::GdiplusShutdown(static_cast<ULONG_PTR>(m_gdiplusToken));
@@ -268,9 +274,9 @@ void EngineeringPanel::Build() {
   RegisterClassW(&chart);
 
   HWND main = m_main.Handle();
-  m_button = CreateWindowExW(0, L"BUTTON", L"工程面板",
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE, 0,
-                             0, 10, 10, main, nullptr, instance, nullptr);
+  m_button =
+      CreateWindowExW(0, L"BUTTON", L"工程面板", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
+                      0, 0, 10, 10, main, nullptr, instance, nullptr);
   m_pane = CreateWindowExW(WS_EX_CONTROLPARENT, kPaneClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0,
                            10, 10, main, nullptr, instance, this);
   auto child = [&](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD exStyle, int id) {
@@ -312,7 +318,7 @@ void EngineeringPanel::Toggle() {
 void EngineeringPanel::UpdateButton() {
   const bool has = m_source->PageHasPanel();
   EnableWindow(m_button, has ? TRUE : FALSE);
-  SendMessageW(m_button, BM_SETCHECK, m_wanted ? BST_CHECKED : BST_UNCHECKED, 0);
+  InvalidateRect(m_button, nullptr, TRUE);
 }
 
 void EngineeringPanel::Refresh() {
@@ -434,6 +440,39 @@ void EngineeringPanel::Layout() {
   m_view = m_source->View(widthLines, heightLines);
   InvalidateRect(m_chart, nullptr, TRUE);
   InvalidateRect(m_pane, nullptr, TRUE);
+}
+
+// The panel's button, raised always, with a bar in the highlight colour along its bottom while
+// the panel is wanted: never like the pressed button of the page on show beside it.
+void EngineeringPanel::DrawButton(const DRAWITEMSTRUCT& item) const {
+  HDC dc = item.hDC;
+  RECT r = item.rcItem;
+  const bool enabled = (item.itemState & ODS_DISABLED) == 0;
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  UINT state = DFCS_BUTTONPUSH;
+  if (item.itemState & ODS_SELECTED) state |= DFCS_PUSHED;
+  if (!enabled) state |= DFCS_INACTIVE;
+  DrawFrameControl(dc, &r, DFC_BUTTON, state);
+  RECT inside = r;
+  InflateRect(&inside, -3, -3);
+  if (m_wanted) {
+    const int bar = std::max<LONG>(2, (inside.bottom - inside.top) / 7);
+    RECT line{inside.left, inside.bottom - bar, inside.right, inside.bottom};
+    FillRect(dc, &line, GetSysColorBrush(enabled ? COLOR_HIGHLIGHT : COLOR_GRAYTEXT));
+    inside.bottom -= bar;
+  }
+  const std::wstring text = WindowTextOf(m_button);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(m_button, WM_GETFONT, 0, 0)));
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &inside,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = r;
+    InflateRect(&focus, -4, -4);
+    DrawFocusRect(dc, &focus);
+  }
 }
 
 void EngineeringPanel::FillList(HWND list, const PanelTable& table, int selected) {
@@ -578,7 +617,7 @@ EngineeringPanel::Shown EngineeringPanel::Read() const {
   Shown shown;
   shown.paneShown = m_paneShown && IsWindowVisible(m_pane);
   shown.buttonEnabled = IsWindowEnabled(m_button) != FALSE;
-  shown.buttonChecked = SendMessageW(m_button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  shown.buttonChecked = m_wanted;
   GetWindowRect(m_pane, &shown.pane);
   if (!shown.paneShown) return shown;
   shown.title = Utf8(WindowTextOf(m_title));

@@ -69,6 +69,7 @@ class EngineeringPanel {
   void UpdateButton();
   void FillTables();
   void FillList(HWND list, const PanelTable& table, int selected);
+  void DrawButton(const DRAWITEMSTRUCT& item) const;
   void Export(const std::string& kind);
   void CopyTable();
   double Scale() const;
