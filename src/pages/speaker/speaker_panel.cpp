@@ -113,13 +113,6 @@ void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& section
   for (const Edge& edge : edges) {
     for (std::size_t i : edge.parts) places.push_back({edge.section, i});
   }
-  auto withValues = [sections, places](std::span<const double> values) {
-    std::vector<Section> variant = sections;
-    for (std::size_t k = 0; k < places.size() && k < values.size(); ++k) {
-      variant[places[k].first].ladder[places[k].second].value = values[k];
-    }
-    return variant;
-  };
   // The sections whose ideal ladder has a pole pair have a Q.
   std::vector<bool> hasQ;
   for (const Section& section : sections) {
@@ -152,32 +145,42 @@ void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& section
   auto memo = std::make_shared<std::vector<Memo>>(sections.size());
   const eng::DesignResults edgesOf = design.results;
   const std::vector<double> ideal = design.IdealValues();
+  // A section's figures for the values of the whole design: looked up by the values of its own
+  // ladder, worked out the first time those values come.
+  auto sectionFigures = [=](std::size_t s, std::span<const double> values) {
+    std::vector<double> key;
+    key.reserve(sections[s].ladder.size());
+    for (const LadderPart& part : sections[s].ladder) key.push_back(part.value);
+    for (std::size_t k = 0; k < places.size() && k < values.size(); ++k) {
+      if (places[k].first == s) key[places[k].second] = values[k];
+    }
+    auto [it, fresh] = (*memo)[s].try_emplace(std::move(key));
+    if (fresh) {
+      SectionFigures& f = it->second;
+      Section variant = sections[s];
+      for (std::size_t i = 0; i < variant.ladder.size(); ++i)
+        variant.ladder[i].value = it->first[i];
+      std::vector<double> own = ideal;
+      for (std::size_t k = 0; k < places.size(); ++k) {
+        if (places[k].first == s) own[k] = values[k];
+      }
+      const std::vector<eng::Quantity> all = edgesOf(own);
+      for (std::size_t e = 0; e < edges.size() && e < all.size(); ++e) {
+        f.edgesHz.push_back(edges[e].section == s ? all[e].value : std::nan(""));
+      }
+      if (hasQ[s]) f.q = LadderPoleQ(Elements(variant), variant.loadOhms).value_or(std::nan(""));
+      f.response.reserve(grid.size());
+      for (double hz : grid) f.response.push_back(variant(hz));
+    }
+    return &it->second;
+  };
   auto figures = [=](std::span<const double> values) {
     std::vector<const SectionFigures*> out(sections.size());
-    const std::vector<Section> variant = withValues(values);
-    for (std::size_t s = 0; s < sections.size(); ++s) {
-      std::vector<double> key;
-      for (const LadderPart& part : variant[s].ladder) key.push_back(part.value);
-      auto [it, fresh] = (*memo)[s].try_emplace(key);
-      if (fresh) {
-        SectionFigures& f = it->second;
-        std::vector<double> own = ideal;
-        for (std::size_t k = 0; k < places.size(); ++k) {
-          if (places[k].first == s) own[k] = values[k];
-        }
-        const std::vector<eng::Quantity> all = edgesOf(own);
-        for (std::size_t e = 0; e < edges.size() && e < all.size(); ++e) {
-          f.edgesHz.push_back(edges[e].section == s ? all[e].value : std::nan(""));
-        }
-        if (hasQ[s]) {
-          f.q = LadderPoleQ(Elements(variant[s]), variant[s].loadOhms).value_or(std::nan(""));
-        }
-        for (double hz : grid) f.response.push_back(variant[s](hz));
-      }
-      out[s] = &it->second;
-    }
+    for (std::size_t s = 0; s < sections.size(); ++s) out[s] = sectionFigures(s, values);
     return out;
   };
+  std::vector<std::string> qNames;
+  for (const Section& section : sections) qNames.push_back("Q(" + SectionName(section) + ")");
   auto results = [=](std::span<const double> values) {
     const std::vector<const SectionFigures*> f = figures(values);
     std::vector<eng::Quantity> out;
@@ -185,7 +188,7 @@ void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& section
       out.push_back({edgeNames[e], f[edges[e].section]->edgesHz[e], "Hz"});
     }
     for (std::size_t s = 0; s < sections.size(); ++s) {
-      if (hasQ[s]) out.push_back({"Q(" + SectionName(sections[s]) + ")", f[s]->q, ""});
+      if (hasQ[s]) out.push_back({qNames[s], f[s]->q, ""});
     }
     // The ripple of the sum: its highest level less its lowest over the chart's band.
     // Compared as |sum|², one logarithm at the end.
@@ -215,18 +218,32 @@ void AddCrossoverBuy(eng::PanelModel& model, const std::vector<Section>& section
         std::vector<std::vector<double>> high(sections.size(), std::vector<double>(grid.size(), 0));
         std::vector<double> corner(values.begin(), values.end());
         std::vector<Complex> total(grid.size());
+        // A section's band over the corners of its own parts alone: every corner of the
+        // crossover gives one of those.
+        for (std::size_t s = 0; n <= 16 && s < sections.size(); ++s) {
+          std::vector<std::size_t> own;
+          for (std::size_t k = 0; k < n; ++k) {
+            if (places[k].first == s) own.push_back(k);
+          }
+          for (std::size_t bits = 0; bits < (std::size_t{1} << own.size()); ++bits) {
+            for (std::size_t j = 0; j < own.size(); ++j)
+              corner[own[j]] = (bits >> j) & 1 ? box[own[j]].high : box[own[j]].low;
+            const SectionFigures* f = sectionFigures(s, corner);
+            for (std::size_t i = 0; i < grid.size(); ++i) {
+              const double power = std::norm(f->response[i]);
+              low[s][i] = std::min(low[s][i], power);
+              high[s][i] = std::max(high[s][i], power);
+            }
+          }
+        }
+        // The sum's over every corner of the crossover.
         for (std::size_t bits = 0; n <= 16 && bits < (std::size_t{1} << n); ++bits) {
           for (std::size_t k = 0; k < n; ++k)
             corner[k] = (bits >> k) & 1 ? box[k].high : box[k].low;
           const std::vector<const SectionFigures*> f = figures(corner);
           std::fill(total.begin(), total.end(), Complex(0));
           for (std::size_t s = 0; s < sections.size(); ++s) {
-            for (std::size_t i = 0; i < grid.size(); ++i) {
-              const double power = std::norm(f[s]->response[i]);
-              low[s][i] = std::min(low[s][i], power);
-              high[s][i] = std::max(high[s][i], power);
-              total[i] += f[s]->response[i];
-            }
+            for (std::size_t i = 0; i < grid.size(); ++i) total[i] += f[s]->response[i];
           }
           for (std::size_t i = 0; i < grid.size(); ++i) {
             lowSum[i] = std::min(lowSum[i], std::norm(total[i]));
