@@ -112,18 +112,21 @@ std::optional<double> FindCrossing(const Transfer& transfer, double levelDb, dou
   constexpr double kSlack = 1e-9;
   std::vector<std::pair<int, double>> found;
   double bestDistance = INFINITY;
+  double gapDown = down >= 1 ? gap(down) : INFINITY;
+  double gapUp = up < kCount ? gap(up) : INFINITY;
   while (down >= 1 || up < kCount) {
     int i = 0;
-    if (down < 1) {
-      i = up++;
-    } else if (up >= kCount) {
+    double g = 0;
+    if (down >= 1 && (up >= kCount || gapDown <= gapUp)) {
       i = down--;
-    } else if (gap(down) <= gap(up)) {
-      i = down--;
+      g = gapDown;
+      if (down >= 1) gapDown = gap(down);
     } else {
       i = up++;
+      g = gapUp;
+      if (up < kCount) gapUp = gap(up);
     }
-    if (ordered && gap(i) > bestDistance + kSlack) break;
+    if (ordered && g > bestDistance + kSlack) break;
     if (const auto f = crossing(i)) {
       found.push_back({i, *f});
       bestDistance = std::min(bestDistance, distance(*f));
