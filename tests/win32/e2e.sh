@@ -31,10 +31,7 @@ fi
 # The Wine prefix keeps its own XDG_RUNTIME_DIR; Xvfb's goes when Xvfb does.
 wine_runtime=${XDG_RUNTIME_DIR:-}
 xvfb_runtime=
-# The test's own files (each window's state dump) go to a folder of this run.
-e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/ohmbox-e2e.XXXXXX")
 cleanup() {
-  rm -rf "$e2e_tmp"
   if [ -n "$xvfb_runtime" ]; then
     XDG_RUNTIME_DIR=$xvfb_runtime stop_xvfb
   fi
@@ -56,7 +53,7 @@ if [ "$own_prefix" = 0 ]; then
 fi
 
 # No browser here: the forum and mail links open nothing, quietly.
-TMPDIR=$e2e_tmp BROWSER=true OHMBOX_WINE=$OHMBOX_WINE64 OHMBOX_WIN32_EXE=$exe OHMBOX_E2E_ARTIFACTS=$artifacts \
+BROWSER=true OHMBOX_WINE=$OHMBOX_WINE64 OHMBOX_WIN32_EXE=$exe OHMBOX_E2E_ARTIFACTS=$artifacts \
   timeout 900 "$tests" "$@" || status=$?
 echo "screenshots: $artifacts"
 exit "${status:-0}"

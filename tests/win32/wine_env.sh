@@ -85,23 +85,42 @@ ohmbox_wine() {
 }
 
 ohmbox_wine_cleanup() {
+  local server_dirs=()
   if [ -n "${WINEPREFIX:-}" ] && [ -d "${WINEPREFIX}" ]; then
+    # The wineserver keeps its socket in a folder server-DEV-INODE (the prefix's device and
+    # inode in hex) under /tmp/.wine-UID, or for root under a fresh wine-XXXXXX in TMPDIR; it
+    # runs in that folder. Both stay behind once the server has gone.
+    local server pid cwd
+    server=$(printf 'server-%x-%x' "$((16#$(stat -c %D "$WINEPREFIX")))" "$(stat -c %i "$WINEPREFIX")")
+    local servers=()
+    for pid in $(pgrep -x 'wineserver(64)?' || true); do
+      cwd=$(readlink "/proc/$pid/cwd" 2>/dev/null || true)
+      if [ "${cwd##*/}" = "$server" ]; then
+        servers+=("$pid")
+        server_dirs+=("$cwd")
+      fi
+    done
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
-    # The wineserver keeps its socket in a folder server-DEV-INODE (the prefix's device and
-    # inode in hex) under /tmp/.wine-UID, or for root under a fresh /tmp/wine-XXXXXX; both stay
-    # behind once the server has gone.
-    local server server_dir
-    server=$(printf 'server-%x-%x' "$((16#$(stat -c %D "$WINEPREFIX")))" "$(stat -c %i "$WINEPREFIX")")
-    for server_dir in "/tmp/.wine-$(id -u)/$server" /tmp/wine-*/"$server"; do
-      [ -d "$server_dir" ] || continue
-      rm -rf "$server_dir"
-      rmdir "$(dirname "$server_dir")" 2>/dev/null || true
+    # -w can return while the server still writes the registry into the prefix on its way out:
+    # wait for the process itself, or the prefix's system.reg is written after it is removed.
+    for pid in "${servers[@]}"; do
+      for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
     done
+    server_dirs+=("/tmp/.wine-$(id -u)/$server" "${TMPDIR:-/tmp}"/wine-*/"$server")
   fi
   if [ -n "${OHMBOX_WINE_TMP:-}" ] && [ -d "$OHMBOX_WINE_TMP" ]; then
     rm -rf "$OHMBOX_WINE_TMP"
   fi
+  local server_dir
+  for server_dir in "${server_dirs[@]}"; do
+    [ -d "$server_dir" ] || continue
+    rm -rf "$server_dir"
+    rmdir "$(dirname "$server_dir")" 2>/dev/null || true
+  done
 }
 
 trap ohmbox_wine_cleanup EXIT

@@ -162,6 +162,9 @@ class Program {
       kill(-m_pid, SIGTERM);
       waitpid(m_pid, nullptr, 0);
     }
+    // The window's state dumps go with it.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(m_dump).parent_path(), ignored);
   }
 
   Program(const Program&) = delete;
