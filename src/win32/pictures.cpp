@@ -1,22 +1,68 @@
 #include "win32/pictures.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 
+#include "win32/picture_ink.h"
 #include "win32/resource_ids.h"
 
 namespace ohm::win32 {
 namespace {
 
+// The colour legend's swatches include black, white and grey bands, which must not turn into
+// the text and face colours: that picture is drawn as it was made.
+constexpr int kColourLegend = 134;
+
+PictureRgb FromColorref(COLORREF colour) {
+  return PictureRgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// Gives the picture's pixels (24 bits, blue, green, red) the dialog's colours: paper the face
+// colour, ink the text colour (see InkOnFace).
+void TintBitmap(HBITMAP bitmap, PictureRgb face, PictureRgb ink) {
+  DIBSECTION dib{};
+  if (GetObjectW(bitmap, sizeof(dib), &dib) != sizeof(dib) || dib.dsBm.bmBits == nullptr ||
+      dib.dsBm.bmBitsPixel != 24)
+    return;
+  auto* rows = static_cast<std::uint8_t*>(dib.dsBm.bmBits);
+  for (LONG y = 0; y < dib.dsBm.bmHeight; ++y) {
+    std::uint8_t* pixel = rows + static_cast<std::ptrdiff_t>(y) * dib.dsBm.bmWidthBytes;
+    for (LONG x = 0; x < dib.dsBm.bmWidth; ++x, pixel += 3) {
+      const PictureRgb mapped = InkOnFace({pixel[2], pixel[1], pixel[0]}, face, ink);
+      pixel[0] = mapped.b;
+      pixel[1] = mapped.g;
+      pixel[2] = mapped.r;
+    }
+  }
+  GdiFlush();
+}
+
+// Each picture loaded once for the system colours it was tinted with; loaded and tinted again
+// when those change (the system repaints every window after WM_SYSCOLORCHANGE).
 HBITMAP LoadPictureBitmap(int resource) {
-  static std::map<int, HBITMAP> cache;
+  struct Tinted {
+    HBITMAP bitmap = nullptr;
+    COLORREF face = 0;
+    COLORREF ink = 0;
+  };
+  static std::map<int, Tinted> cache;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+  const bool asMade = resource % kDoubleSizeOffset == kColourLegend;
   const auto it = cache.find(resource);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) {
+    if (asMade || (it->second.face == face && it->second.ink == ink)) return it->second.bitmap;
+    if (it->second.bitmap != nullptr) DeleteObject(it->second.bitmap);
+    cache.erase(it);
+  }
   auto bitmap =
       static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource),
                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  cache.emplace(resource, bitmap);
+  if (bitmap != nullptr && !asMade) TintBitmap(bitmap, FromColorref(face), FromColorref(ink));
+  cache.emplace(resource, Tinted{bitmap, face, ink});
   return bitmap;
 }
 
