@@ -21,18 +21,6 @@ Result WithDeviation(const Quantity& q, const Quantity& ideal) {
   return Result{q.name, q.value, q.unit, DeviationPct(q.value, ideal.value)};
 }
 
-const char* UnitOf(PartKind kind) {
-  switch (kind) {
-    case PartKind::kResistor:
-      return "Ω";
-    case PartKind::kCapacitor:
-      return "F";
-    case PartKind::kInductor:
-      return "H";
-  }
-  return "";
-}
-
 std::vector<const ESeries*> SeriesOf(PartKind kind) {
   switch (kind) {
     case PartKind::kResistor:
@@ -82,6 +70,18 @@ PartRow WireRow(int control, std::string name, double idealMm, double amps) {
   const Quantity chosen{"J", CurrentDensity(amps, *wire), "A/mm²"};
   row.standard.push_back(StandardChoice{"IEC 60317-0-1", *wire, WithDeviation(chosen, ideal), {}});
   return row;
+}
+
+const char* UnitOf(PartKind kind) {
+  switch (kind) {
+    case PartKind::kResistor:
+      return "Ω";
+    case PartKind::kCapacitor:
+      return "F";
+    case PartKind::kInductor:
+      return "H";
+  }
+  return "";
 }
 
 }  // namespace ohm::eng

@@ -23,6 +23,9 @@ using Recompute = std::function<std::vector<Quantity>(double part)>;
 // Resistors are offered in E24 and E96, capacitors in E6 and E12, inductors in E12.
 enum class PartKind { kResistor, kCapacitor, kInductor };
 
+// The unit a part of that kind is given in: Ω, F or H.
+const char* UnitOf(PartKind kind);
+
 // The row of one part: its ideal value, and for each series of its kind the nearest value with
 // the key results recomputed from it. Empty standard choices for a value that is not positive
 // and finite (nothing to round to).

@@ -44,18 +44,6 @@ const ESeries* NearestOffered(const std::vector<const ESeries*>& offered, const 
 
 bool IsVoltage(const std::string& unit) { return unit == "V"; }
 
-const char* UnitOf(PartKind kind) {
-  switch (kind) {
-    case PartKind::kResistor:
-      return "Ω";
-    case PartKind::kCapacitor:
-      return "F";
-    case PartKind::kInductor:
-      return "H";
-  }
-  return "";
-}
-
 }  // namespace
 
 double DefaultTolerancePct(const ESeries& series) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/main_dlg.h"
+#include "case_lines.h"
 #include "dialog/headless_host.h"
 #include "drive/scenario_engine.h"
 #include "engineering/axis_ticks.h"
@@ -33,26 +34,12 @@ struct Answered {
 const std::vector<Answered>& PanelAnswers() {
   static const std::vector<Answered> answers = [] {
     std::vector<Answered> out;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(OHMBOX_CASES_DIR)) {
-      if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& path : files) {
-      std::ifstream in(path);
-      std::string text;
-      int number = 0;
-      while (std::getline(in, text)) {
-        ++number;
-        if (text.find_first_not_of(" \t\r") == std::string::npos || text.rfind("//", 0) == 0) {
-          continue;
-        }
-        const json answer = json::parse(ohm::drive::RunScenarioLine(text), nullptr, false);
-        if (!answer.is_object() || !answer.contains("panel")) continue;
-        const json scenario = json::parse(text, nullptr, false);
-        out.push_back({path.filename().string() + ":" + std::to_string(number),
-                       scenario.value("page", 0), answer["panel"]});
-      }
+    for (const ohm::test::CaseLine& line : ohm::test::CaseLines()) {
+      const json answer = json::parse(ohm::drive::RunScenarioLine(line.text), nullptr, false);
+      if (!answer.is_object() || !answer.contains("panel")) continue;
+      const json scenario = json::parse(line.text, nullptr, false);
+      out.push_back({line.file.filename().string() + ":" + std::to_string(line.number),
+                     scenario.value("page", 0), answer["panel"]});
     }
     return out;
   }();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_lines.h"
 #include "drive/scenario_engine.h"
 #include "res/ids/dialog_ids.h"
 #include "support/json_expect.h"
@@ -33,28 +34,15 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 std::vector<Case> LoadCases() {
   std::vector<Case> cases;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(OHMBOX_CASES_DIR)) {
-    if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::ifstream in(path);
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-      ++number;
-      if (text.find_first_not_of(" \t\r") == std::string::npos || text.rfind("//", 0) == 0)
-        continue;
-      Case c{path.stem().string(), number, "", nlohmann::json()};
-      try {
-        c.scenario = nlohmann::json::parse(text);
-        c.name = c.scenario.value("name", "line " + std::to_string(number));
-      } catch (const nlohmann::json::exception& error) {
-        c.name = "unparsable line " + std::to_string(number);
-      }
-      cases.push_back(std::move(c));
+  for (const ohm::test::CaseLine& line : ohm::test::CaseLines()) {
+    Case c{line.file.stem().string(), line.number, "", nlohmann::json()};
+    try {
+      c.scenario = nlohmann::json::parse(line.text);
+      c.name = c.scenario.value("name", "line " + std::to_string(line.number));
+    } catch (const nlohmann::json::exception& error) {
+      c.name = "unparsable line " + std::to_string(line.number);
     }
+    cases.push_back(std::move(c));
   }
   return cases;
 }
