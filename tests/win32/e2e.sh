@@ -31,7 +31,12 @@ fi
 # The Wine prefix keeps its own XDG_RUNTIME_DIR; Xvfb's goes when Xvfb does.
 wine_runtime=${XDG_RUNTIME_DIR:-}
 xvfb_runtime=
+# The test's own files (each window's state dump) and what Wine keeps for the windows it
+# starts go to a folder of this run: with TMPDIR there, each window's Wine runs a server of its
+# own, which ends with the window.
+e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/ohmbox-e2e.XXXXXX")
 cleanup() {
+  rm -rf "$e2e_tmp"
   if [ -n "$xvfb_runtime" ]; then
     XDG_RUNTIME_DIR=$xvfb_runtime stop_xvfb
   fi
@@ -53,7 +58,7 @@ if [ "$own_prefix" = 0 ]; then
 fi
 
 # No browser here: the forum and mail links open nothing, quietly.
-BROWSER=true OHMBOX_WINE=$OHMBOX_WINE64 OHMBOX_WIN32_EXE=$exe OHMBOX_E2E_ARTIFACTS=$artifacts \
+TMPDIR=$e2e_tmp BROWSER=true OHMBOX_WINE=$OHMBOX_WINE64 OHMBOX_WIN32_EXE=$exe OHMBOX_E2E_ARTIFACTS=$artifacts \
   timeout 900 "$tests" "$@" || status=$?
 echo "screenshots: $artifacts"
 exit "${status:-0}"
